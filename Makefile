@@ -1,0 +1,42 @@
+# Short names for the CMake presets. Each target first installs the packages that it lacks.
+
+JOBS ?= $(shell nproc)
+CXX_FILES = find $(wildcard src platform host examples tests bench fuzz) \( -name '*.cpp' -o -name '*.h' \) -print0
+
+# $(call build,PRESET[,TARGETS])
+build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) $(addprefix --target ,$(2))
+
+.PHONY: all test test-sanitize test-thread windows test-windows format check-format clean
+.NOTPARALLEL:
+
+all:
+	@tools/install_packages.sh linux
+	$(call build,linux)
+
+test: all
+	ctest --preset linux
+
+test-sanitize test-thread: test-%:
+	@tools/install_packages.sh linux
+	$(call build,$*)
+	ctest --preset $*
+
+windows:
+	@tools/install_packages.sh windows
+	$(call build,windows,quorvel quorvel_siblings)
+
+test-windows:
+	@tools/install_packages.sh windows
+	$(call build,windows)
+	ctest --preset windows
+
+format:
+	@tools/install_packages.sh format
+	$(CXX_FILES) | xargs -0 clang-format -i
+
+check-format:
+	@tools/install_packages.sh format
+	$(CXX_FILES) | xargs -0 clang-format --dry-run --Werror
+
+clean:
+	rm -rf build

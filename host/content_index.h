@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "framework/com_ptr.h"
+#include "quorvel_persistence.h"
+
+namespace quorvel::host {
+
+// Sorts objects by what their element maps write. IsContentEqual would not do: it compares two objects at a time,
+// creates their absent children, and takes null text for empty text.
+class ContentIndex {
+public:
+    struct Content {
+        std::size_t number = 0;     // the same for objects that write exactly the same
+        bool replaceable = true;    // a copy of an equal object would lose nothing
+    };
+
+    // Ask about the root first, so that every object that is held twice is noticed.
+    Content ContentOf(IUnknown* object);
+
+private:
+    class Recorder;
+
+    struct Entry {
+        ComPtr<IUnknown> object;
+        Content content;
+        Entry* holder = nullptr;
+    };
+
+    Entry& Visit(IUnknown* object, Entry* holder, int depth);
+
+    std::unordered_map<IUnknown*, Entry> entries_;
+    std::unordered_map<std::string, std::size_t> numbers_;
+    std::size_t lastNumber_ = 0;
+    std::string record_;  // a stack: the records of the objects being visited
+};
+
+}  // namespace quorvel::host

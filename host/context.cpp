@@ -1,0 +1,99 @@
+#include "host/context.h"
+
+#include "host/content_copier.h"
+
+namespace quorvel::host {
+namespace {
+
+template <class Out, class Compute>
+HRESULT Answer(Out* out, Compute compute) {
+    if (!out) return E_POINTER;
+    *out = Out{};
+    return Guard([&] { *out = compute(); });
+}
+
+bool SharesContent(IUnknown* object) { return static_cast<bool>(TryQuery<ISPersistXmlContentReference>(object)); }
+
+}  // namespace
+
+void Context::PrepareToSave(IUnknown* root) {
+    if (options_.contentReferences) contents_.ContentOf(root);
+}
+
+STDMETHODIMP Context::GetObjectId(IUnknown* written, LONG* objectId) {
+    return Answer(objectId, [&]() -> LONG {
+        ComPtr<IUnknown> identity = Query<IUnknown>(written);
+        if (!identity) return 0;
+        IUnknown* const key = identity.get();
+        const auto nextId = static_cast<LONG>(written_.size() + 1);
+        return written_.try_emplace(key, Written{std::move(identity), nextId}).first->second.id;
+    });
+}
+
+STDMETHODIMP Context::GetContentId(IUnknown* written, LONG* contentId) {
+    return Answer(contentId, [&]() -> LONG {
+        if (!options_.contentReferences || !SharesContent(written)) return 0;
+        const ContentIndex::Content content = contents_.ContentOf(written);
+        const auto found = contentIds_.find(content.number);
+        return content.replaceable && found != contentIds_.end() ? found->second : 0;
+    });
+}
+
+// A load calls this too, before the object has any content. There its id is all that is needed to find it.
+STDMETHODIMP Context::RecordContent(LONG objectId, IUnknown* recorded) {
+    if (!options_.contentReferences || written_.empty() || !SharesContent(recorded)) return S_OK;
+    return Guard([&] { contentIds_.try_emplace(contents_.ContentOf(recorded).number, objectId); });
+}
+
+ComPtr<IUnknown> Context::Loaded(LONG id) const {
+    if (id != 0 && id == rootId_) Fail(E_UNEXPECTED);
+    const auto found = loaded_.find(id);
+    return found == loaded_.end() ? nullptr : found->second;
+}
+
+STDMETHODIMP Context::FindObjectById(LONG objectId, IUnknown** found) {
+    return Answer(found, [&] {
+        ComPtr<IUnknown> object = Loaded(objectId);
+        missedId_ = object ? 0 : objectId;
+        return object.detach();
+    });
+}
+
+STDMETHODIMP Context::FindObjectByContentId(LONG contentId, IUnknown** found) {
+    return Answer(found, [&] {
+        ComPtr<IUnknown> object = Loaded(contentId);
+        if (SharesContent(object.get())) object = CopyContent(object.get(), *factory_);
+        // The reader asked for this element's own id just before, and does not register what it finds here.
+        if (object) Check(AddObjectById(missedId_, object.get()));
+        return object.detach();
+    });
+}
+
+STDMETHODIMP Context::AddObjectById(LONG objectId, IUnknown* added) {
+    missedId_ = 0;
+    return objectId == 0 ? S_OK : Guard([&] { loaded_[objectId] = added; });
+}
+
+STDMETHODIMP Context::GetFlags(LONG* flags) {
+    return Answer(flags, [&] {
+        return (options_.omitNullValues ? SerializationOmitNullValues : 0) |
+               (options_.contentReferences ? SerializationContentReferences : 0) |
+               (options_.inheritVersions ? SerializationInheritVersions : 0);
+    });
+}
+
+STDMETHODIMP Context::GetObjectFactory(ISXmlObjectFactory** factory) {
+    return Answer(factory, [&] { return ComPtr(factory_).detach(); });
+}
+
+STDMETHODIMP Context::GetXmlVersion(BSTR* xmlVersion) {
+    return Answer(xmlVersion, [&] { return Bstr(version_).detach(); });
+}
+
+STDMETHODIMP Context::PutXmlVersion(BSTR xmlVersion) {
+    return Guard([&] {
+        if (version_.view() != ViewOf(xmlVersion)) version_ = Bstr::CopyOf(xmlVersion);
+    });
+}
+
+}  // namespace quorvel::host

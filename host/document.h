@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/xml.h"
+
+#include <msxml2.h>
+
+namespace quorvel::host {
+
+// A DOM tree: pugixml on Linux, MSXML on Windows. For one thread at a time. Failures are XmlError.
+class Document {
+public:
+    // A document with an empty root element, on which the "xsi" prefix is declared.
+    static Document New(std::string_view rootName);
+
+    // Refuses malformed XML, a DOCTYPE, and any encoding but UTF-8.
+    static Document Parse(std::string_view xml);
+
+    // Whether a text node may silently change a character that XML cannot hold.
+    static bool AltersInvalidText();
+
+    IXMLDOMElement* root() const { return root_.get(); }
+    std::string Print(bool indent = false) const;
+
+private:
+    explicit Document(ComPtr<IXMLDOMElement> root) : root_(std::move(root)) {}
+
+    ComPtr<IXMLDOMElement> root_;  // keeps its whole document alive
+};
+
+// The DOM road without the text. With no target, the root element's type is created.
+Document SaveToDocument(IUnknown* object, const Options& options = {});
+ComPtr<IUnknown> LoadFromDocument(const Document& document, IUnknown* target = nullptr);
+
+}  // namespace quorvel::host

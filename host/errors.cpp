@@ -1,0 +1,26 @@
+#include "host/errors.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "framework/utf8.h"
+
+namespace quorvel::host {
+
+void FailWith(HRESULT status, std::string_view what) {
+    OLECHAR buffer[256];
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, status, 0,
+                                        buffer, std::size(buffer), nullptr);
+    const std::string text = length ? ToUtf8({buffer, length}) : "Failure";
+    char code[16];
+    std::snprintf(code, sizeof code, " (0x%08X)", static_cast<unsigned>(status));
+    throw XmlError(status, std::string(what) + ": " + text.substr(0, text.find_first_of(".\r\n")) + code);
+}
+
+void FailMalformed(std::size_t line, std::size_t column, std::string_view reason) {
+    throw XmlError(kMalformedXml, "Malformed XML at line " + std::to_string(line) + ", column " +
+                                      std::to_string(column) + ": " +
+                                      std::string(reason.substr(0, reason.find_first_of("\r\n"))));
+}
+
+}  // namespace quorvel::host

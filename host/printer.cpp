@@ -1,0 +1,144 @@
+#include "host/printer.h"
+
+#include <array>
+
+#include "framework/utf8.h"
+#include "host/errors.h"
+#include "host/well_formed.h"
+
+namespace quorvel::host {
+namespace {
+
+// Deeper elements are indented no further, which keeps the output linear.
+constexpr std::size_t kMaxIndentLevels = 64;
+
+constexpr std::size_t kLongestEscape = sizeof "&quot;" - 1;
+
+// A parser reads a raw carriage return as a line feed, and any blank in an attribute as a space.
+constexpr std::string_view EscapeOf(char32_t character, bool inAttribute) {
+    switch (character) {
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '&':
+            return "&amp;";
+        case '\r':
+            return "&#13;";
+        case '"':
+            return inAttribute ? "&quot;" : "";
+        case '\n':
+            return inAttribute ? "&#10;" : "";
+        case '\t':
+            return inAttribute ? "&#9;" : "";
+        default:
+            return "";
+    }
+}
+
+constexpr auto kIsPlain = [] {
+    std::array<bool, 0x80> plain{};
+    for (char32_t c = ' '; c < plain.size(); ++c) plain[c] = EscapeOf(c, true).empty();
+    return plain;
+}();
+
+}  // namespace
+
+template <class Char>
+Printer<Char>::Printer(bool indent) : indent_(indent) {
+    Append(R"(<?xml version="1.0" encoding="UTF-8"?>)");
+}
+
+template <class Char>
+void Printer<Char>::StartElement(View name) {
+    if (last_ == Last::kStartTag) Append(">");
+    if (indent_ && last_ != Last::kText) BreakLine();
+    Append("<");
+    AppendEscaped(name);
+    last_ = Last::kStartTag;
+    ++depth_;
+}
+
+template <class Char>
+void Printer<Char>::Attribute(View name, View value) {
+    Append(" ");
+    AppendEscaped(name);
+    Append("=\"");
+    AppendEscaped(value, true);
+    Append("\"");
+}
+
+template <class Char>
+void Printer<Char>::Characters(View text) {
+    if (text.empty()) return;
+    if (last_ == Last::kStartTag) Append(">");
+    AppendEscaped(text);
+    last_ = Last::kText;
+}
+
+template <class Char>
+void Printer<Char>::EndElement(View name) {
+    --depth_;
+    if (last_ == Last::kStartTag) {
+        Append("/>");
+    } else {
+        if (indent_ && last_ == Last::kEndTag) BreakLine();
+        Append("</");
+        AppendEscaped(name);
+        Append(">");
+    }
+    last_ = Last::kEndTag;
+}
+
+template <class Char>
+std::string Printer<Char>::Finish() {
+    if (indent_) BreakLine();
+    buffer_.resize(size_);
+    return std::move(buffer_);
+}
+
+template <class Char>
+inline char* Printer<Char>::Reserve(std::size_t bytes) {
+    constexpr std::size_t kStep = 4096;
+    if (buffer_.size() - size_ < bytes) buffer_.resize(size_ + bytes + kStep);
+    return buffer_.data() + size_;
+}
+
+template <class Char>
+inline void Printer<Char>::Append(std::string_view markup) {
+    markup.copy(Reserve(markup.size()), markup.size());
+    size_ += markup.size();
+}
+
+template <class Char>
+void Printer<Char>::AppendEscaped(View text, bool inAttribute) {
+    while (true) {
+        char* const out = Reserve(text.size() + kLongestEscape);
+        std::size_t count = 0;
+        for (const std::make_unsigned_t<Char> unit : text) {
+            if (unit >= kIsPlain.size() || !kIsPlain[unit]) break;
+            out[count++] = static_cast<char>(unit);
+        }
+        size_ += count;
+        if (count == text.size()) return;
+
+        View rest = text.substr(count);
+        const char32_t character = TakeCharacter(rest);
+        text = rest;
+        if (!IsXmlCharacter(character)) Fail(kUnwritableCharacter);
+        const std::string_view escape = EscapeOf(character, inAttribute);
+        char* const end = escape.empty() ? EncodeUtf8(character, out + count) : std::ranges::copy(escape, out + count).out;
+        size_ = end - buffer_.data();
+    }
+}
+
+template <class Char>
+void Printer<Char>::BreakLine() {
+    Append("\n");
+    for (std::size_t level = 0; level < std::min(depth_, kMaxIndentLevels); ++level) Append("  ");
+}
+
+template class Printer<char>;
+template class Printer<OLECHAR>;
+
+}  // namespace quorvel::host

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/text.h"
+
+namespace quorvel::host {
+
+// Prints a UTF-8 document from wide text (OLECHAR) or from UTF-8 (char), so that a parser gives the same text back.
+// A character that XML cannot hold throws.
+template <class Char>
+class Printer {
+public:
+    using View = std::basic_string_view<Char>;
+
+    explicit Printer(bool indent);
+
+    void StartElement(View name);
+    void Attribute(View name, View value);
+    void Characters(View text);
+    void EndElement(View name);
+
+    std::string Finish();
+
+private:
+    enum class Last { kStartTag, kText, kEndTag };
+
+    char* Reserve(std::size_t bytes);
+    void Append(std::string_view markup);
+    void AppendEscaped(View text, bool inAttribute = false);
+    void BreakLine();
+
+    std::string buffer_;  // used up to size_
+    std::size_t size_ = 0;
+    std::size_t depth_ = 0;
+    Last last_ = Last::kEndTag;
+    bool indent_;
+};
+
+}  // namespace quorvel::host

@@ -1,0 +1,241 @@
+#include "host/well_formed.h"
+
+#include <array>
+#include <charconv>
+#include <vector>
+
+#include "framework/utf8.h"
+#include "host/errors.h"
+
+namespace quorvel::host {
+namespace {
+
+constexpr bool IsNameStart(char32_t c) {
+    constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {':', ':'},       {'A', 'Z'},       {'_', '_'},       {'a', 'z'},        {0xC0, 0xD6},     {0xD8, 0xF6},
+        {0xF8, 0x2FF},    {0x370, 0x37D},   {0x37F, 0x1FFF},  {0x200C, 0x200D},  {0x2070, 0x218F}, {0x2C00, 0x2FEF},
+        {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}, {0x10000, 0xEFFFF}};
+    return std::ranges::any_of(kRanges, [c](auto range) { return c >= range.first && c <= range.second; });
+}
+
+constexpr bool IsNameCharacter(char32_t c) {
+    return IsNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || c == 0x203F || c == 0x2040;
+}
+
+// Sets of ASCII characters, for skipping a run of them quickly.
+using ByteSet = std::array<bool, 256>;
+
+template <class Predicate>
+constexpr ByteSet AsciiWhere(Predicate holds) {
+    ByteSet set{};
+    for (char32_t c = 0; c < 0x80; ++c) set[c] = holds(c);
+    return set;
+}
+
+constexpr ByteSet kNameStarts = AsciiWhere(IsNameStart);
+constexpr ByteSet kNameCharacters = AsciiWhere(IsNameCharacter);
+constexpr ByteSet kBlanks = AsciiWhere([](char32_t c) { return c <= ' ' && IsXmlCharacter(c); });
+constexpr ByteSet kPlainText = AsciiWhere(
+    [](char32_t c) { return IsXmlCharacter(c) && c != '<' && c != '&' && c != ']' && c != '"' && c != '\''; });
+
+bool IsWord(std::string_view text, TextView word) { return EqualIgnoringCase(FromUtf8(text), word); }
+
+class Scanner {
+public:
+    explicit Scanner(std::string_view xml) : xml_(xml), rest_(xml) {}
+
+    void Prolog() {
+        if (Take("\xEF\xBB\xBF")) xml_ = rest_;
+        if (rest_.starts_with("<?xml") && kBlanks[Peek(5)]) Declaration();
+        CommentsAndInstructions();
+        if (rest_.starts_with("<!DOCTYPE")) Refuse("a DOCTYPE is not allowed");
+        if (Peek() != '<' || Peek(1) == 0) Refuse("expected the root element, in UTF-8");
+    }
+
+    void Body() {
+        Expect('<');
+        StartTag();
+        while (!open_.empty()) {
+            TextUpTo('<');
+            if (Take("/")) {
+                EndTag();
+            } else if (Take("?")) {
+                Instruction();
+            } else if (Take("!--")) {
+                Comment();
+            } else if (Take("![CDATA[")) {
+                CharactersUpTo("]]>");
+            } else {
+                StartTag();
+            }
+        }
+        CommentsAndInstructions();
+        if (!rest_.empty()) Refuse("something follows the root element");
+    }
+
+private:
+    [[noreturn]] void Refuse(std::string_view reason) const {
+        const std::string_view before = xml_.substr(0, xml_.size() - rest_.size());
+        const std::string_view line = before.substr(before.rfind('\n') + 1);
+        FailMalformed(std::ranges::count(before, '\n') + 1,
+                      std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; }) + 1,
+                      rest_.empty() ? "the document ends too early" : reason);
+    }
+
+    unsigned char Peek(std::size_t ahead = 0) const { return ahead < rest_.size() ? rest_[ahead] : 0; }
+
+    bool Take(std::string_view text) {
+        if (!rest_.starts_with(text)) return false;
+        rest_.remove_prefix(text.size());
+        return true;
+    }
+
+    void Expect(char character) {
+        if (Peek() != character) Refuse(std::string("expected ") + character);
+        rest_.remove_prefix(1);
+    }
+
+    bool Skip(const ByteSet& set) {
+        std::size_t count = 0;
+        while (count < rest_.size() && set[static_cast<unsigned char>(rest_[count])]) ++count;
+        rest_.remove_prefix(count);
+        return count > 0;
+    }
+
+    bool TakeIf(bool (*holds)(char32_t)) {
+        std::string_view after = rest_;
+        if (after.empty() || !holds(TakeCharacter(after))) return false;
+        rest_ = after;
+        return true;
+    }
+
+    void Character() {
+        if (!TakeIf(IsXmlCharacter)) Refuse("invalid character");
+    }
+
+    void CharactersUpTo(std::string_view end) {
+        while (!Take(end)) Character();
+    }
+
+    std::string_view XmlName() {
+        const char* const start = rest_.data();
+        if (!kNameStarts[Peek()] && !TakeIf(IsNameStart)) Refuse("expected a name");
+        do {
+            Skip(kNameCharacters);
+        } while (Peek() >= 0x80 && TakeIf(IsNameCharacter));
+        return {start, rest_.data()};
+    }
+
+    void Reference() {
+        if (Take("&lt;") || Take("&gt;") || Take("&amp;") || Take("&quot;") || Take("&apos;")) return;
+        if (!Take("&#")) Refuse("unknown entity");
+        const int base = Take("x") ? 16 : 10;
+        std::uint32_t code = 0;
+        const char* const end = std::from_chars(rest_.data(), rest_.data() + rest_.size(), code, base).ptr;
+        if (!IsXmlCharacter(code)) Refuse("reference to an invalid character");
+        rest_.remove_prefix(end - rest_.data());
+        Expect(';');
+    }
+
+    // Element text ends at '<', an attribute's value at its quote.
+    void TextUpTo(char end) {
+        for (Skip(kPlainText); Peek() != end; Skip(kPlainText)) {
+            if (Peek() == '<' || (end == '<' && rest_.starts_with("]]>"))) Refuse("markup in text");
+            Peek() == '&' ? Reference() : Character();
+        }
+        rest_.remove_prefix(1);
+    }
+
+    std::string_view AttributeValue() {
+        Skip(kBlanks);
+        Expect('=');
+        Skip(kBlanks);
+        const char quote = Peek() == '\'' ? '\'' : '"';
+        Expect(quote);
+        const char* const start = rest_.data();
+        TextUpTo(quote);
+        return {start, rest_.data() - 1};
+    }
+
+    void StartTag() {
+        const std::string_view name = XmlName();
+        attributes_.clear();
+        while (Skip(kBlanks) && Peek() != '>' && Peek() != '/') {
+            attributes_.push_back(XmlName());
+            AttributeValue();
+        }
+        if (attributes_.size() > 1) {
+            std::ranges::sort(attributes_);
+            if (std::ranges::adjacent_find(attributes_) != attributes_.end()) Refuse("duplicate attribute");
+        }
+        if (!Take("/")) open_.push_back(name);
+        Expect('>');
+    }
+
+    void EndTag() {
+        if (!rest_.starts_with(open_.back()) || kNameCharacters[Peek(open_.back().size())]) Refuse("mismatched tag");
+        rest_.remove_prefix(open_.back().size());
+        open_.pop_back();
+        Skip(kBlanks);
+        Expect('>');
+    }
+
+    void Comment() {
+        CharactersUpTo("--");
+        Expect('>');
+    }
+
+    void Instruction() {
+        if (IsWord(XmlName(), OLESTR("xml"))) Refuse("misplaced XML declaration");
+        if (!Skip(kBlanks) && !rest_.starts_with("?>")) Refuse("expected a blank");
+        CharactersUpTo("?>");
+    }
+
+    void CommentsAndInstructions() {
+        for (Skip(kBlanks);; Skip(kBlanks)) {
+            if (Take("<!--")) {
+                Comment();
+            } else if (Take("<?")) {
+                Instruction();
+            } else {
+                return;
+            }
+        }
+    }
+
+    void Declaration() {
+        Take("<?xml");
+        Skip(kBlanks);
+        if (!Take("version") || AttributeValue() != "1.0") Refuse("expected XML version 1.0");
+        bool blank = Skip(kBlanks);
+        if (blank && Take("encoding")) {
+            if (!IsWord(AttributeValue(), OLESTR("UTF-8"))) Refuse("the encoding must be UTF-8");
+            blank = Skip(kBlanks);
+        }
+        if (blank && Take("standalone")) {
+            const std::string_view value = AttributeValue();
+            if (value != "yes" && value != "no") Refuse("expected yes or no");
+            Skip(kBlanks);
+        }
+        Expect('?');
+        Expect('>');
+    }
+
+    std::string_view xml_;
+    std::string_view rest_;
+    std::vector<std::string_view> open_;
+    std::vector<std::string_view> attributes_;
+};
+
+}  // namespace
+
+void CheckProlog(std::string_view xml) { Scanner(xml).Prolog(); }
+
+void CheckWellFormed(std::string_view xml) {
+    Scanner scanner(xml);
+    scanner.Prolog();
+    scanner.Body();
+}
+
+}  // namespace quorvel::host

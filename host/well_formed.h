@@ -1,0 +1,20 @@
+// The parsers differ in what they let through and in how they say so. These checks are the same for all of them.
+// Each throws an XmlError with line and column.
+#pragma once
+
+#include <string_view>
+
+namespace quorvel::host {
+
+constexpr bool IsXmlCharacter(char32_t c) {
+    if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
+    return c < 0xD800 || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// What comes before the root element: the encoding must be UTF-8, and there must be no DOCTYPE.
+void CheckProlog(std::string_view xml);
+
+// The prolog, and all the rest.
+void CheckWellFormed(std::string_view xml);
+
+}  // namespace quorvel::host

@@ -1,0 +1,7 @@
+#include "host/servers.h"
+
+namespace quorvel::host {
+
+void RegisterServers() {}
+
+}  // namespace quorvel::host

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <windows.h>
+
+namespace quorvel::platform {
+
+bool IsValidVariantType(VARTYPE type);
+
+// The value that a variant holds or refers to. `view` owns nothing and must not be cleared.
+HRESULT ViewValue(const VARIANT& source, VARIANT& view);
+
+// Clears the target and hands it an owned value, which is cleared instead if that fails.
+HRESULT MoveInto(VARIANT& target, VARIANT& value);
+
+}  // namespace quorvel::platform

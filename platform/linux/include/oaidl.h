@@ -1,0 +1,5 @@
+#pragma once
+
+#include <quorvel_platform/automation.h>
+#include <quorvel_platform/error_info.h>
+#include <quorvel_platform/type_info.h>

@@ -1,0 +1,4 @@
+#pragma once
+
+#include <oaidl.h>
+#include <quorvel_platform/activation.h>

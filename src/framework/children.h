@@ -1,0 +1,38 @@
+// Cloning and comparing an object that another one holds. It may be foreign, so only its interfaces are used.
+#pragma once
+
+#include "framework/com_ptr.h"
+#include "framework/signature.h"
+#include "quorvel_siblings.h"
+
+namespace quorvel {
+
+constexpr VARIANT_BOOL ToVariantBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
+
+// COM identity; two nulls are the same.
+bool IsSameObject(IUnknown* a, IUnknown* b) noexcept;
+
+// The first object's Equals decides, and its failure is thrown.
+template <class I>
+bool ObjectsEqual(I* a, I* b) {
+    if (!a || !b) return a == b;
+    if (IsSameObject(a, b)) return true;
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    Check(a->Equals(b, &equal));
+    return equal != VARIANT_FALSE;
+}
+
+// What a copy puts into its target: a clone when it is deep, else the child itself.
+template <class I>
+ComPtr<I> ChildForCopy(I* child, bool deep) {
+    if (!child || !deep) return child;
+    ComPtr<BaseInterfaceOf<I>> clone;
+    Check(child->Clone(VARIANT_TRUE, clone.put()));
+    if constexpr (std::is_same_v<I, BaseInterfaceOf<I>>) {
+        return clone;
+    } else {
+        return Query<I>(clone);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,80 @@
+#include "framework/component.h"
+
+#include "framework/module.h"
+
+namespace quorvel {
+namespace {
+
+// Holds the count far from zero while an object is destroyed, so that no call made meanwhile destroys it again.
+constexpr ULONG kPinnedCount = 1u << 30;
+
+}  // namespace
+
+Component::Component() noexcept { module::Lock(); }
+
+Component::~Component() { module::Unlock(); }
+
+HRESULT Component::Activate(Component* fresh, IUnknown* outer, REFIID iid, void** out) noexcept {
+    if (!fresh) return E_OUTOFMEMORY;
+    fresh->outer_ = outer;
+    HRESULT status = Guard([&] { fresh->FinalConstruct(); });
+    if (SUCCEEDED(status)) {
+        // The usual case hands over the first reference as it is.
+        if (const InterfaceEntry* entry = fresh->FindInterface(iid); entry && entry->cast && !outer) {
+            *out = entry->cast(*fresh);
+            return S_OK;
+        }
+        status = fresh->InnerQuery(iid, out);
+    }
+    fresh->InnerRelease();
+    return status;
+}
+
+const InterfaceEntry* Component::FindInterface(REFIID iid) const {
+    for (const InterfaceEntry& entry : InterfaceTable()) {
+        if (entry.iid->Data1 == iid.Data1 && *entry.iid == iid) return &entry;
+    }
+    return nullptr;
+}
+
+HRESULT Component::InnerQuery(REFIID iid, void** out) noexcept {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (iid == __uuidof(IUnknown)) {
+        InnerAddRef();
+        *out = &inner_;
+        return S_OK;
+    }
+    const InterfaceEntry* entry = FindInterface(iid);
+    if (!entry) return E_NOINTERFACE;
+    if (!entry->cast) return QueryMarshaler(iid, out);
+    DelegateAddRef();
+    *out = entry->cast(*this);
+    return S_OK;
+}
+
+ULONG Component::InnerRelease() noexcept {
+    const ULONG left = count_.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    if (left != 0) return left;
+    count_.store(kPinnedCount, std::memory_order_relaxed);
+    if (IUnknown* marshaler = marshaler_.load(std::memory_order_relaxed)) {
+        marshaler_.store(nullptr, std::memory_order_relaxed);
+        marshaler->Release();
+    }
+    delete this;
+    return 0;
+}
+
+// Few objects ever cross an apartment, so the marshaler is made when it is first asked for.
+HRESULT Component::QueryMarshaler(REFIID iid, void** out) noexcept {
+    IUnknown* marshaler = marshaler_.load(std::memory_order_acquire);
+    if (!marshaler) {
+        ComPtr<IUnknown> made;
+        const HRESULT status = CoCreateFreeThreadedMarshaler(GetControllingUnknown(), made.put());
+        if (FAILED(status)) return status;
+        if (marshaler_.compare_exchange_strong(marshaler, made.get())) marshaler = made.detach();
+    }
+    return marshaler->QueryInterface(iid, out);
+}
+
+}  // namespace quorvel

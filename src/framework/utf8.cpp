@@ -1,0 +1,102 @@
+#include "framework/utf8.h"
+
+namespace quorvel {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kFirstPairedCharacter = 0x10000;
+
+bool IsAscii(std::string_view bytes) {
+    unsigned char bits = 0;
+    for (const char byte : bytes) bits |= byte;
+    return bits < 0x80;
+}
+
+}  // namespace
+
+char32_t TakeCharacter(std::string_view& bytes) {
+    const unsigned char lead = bytes.front();
+    bytes.remove_prefix(1);
+    if (lead < 0x80) return lead;
+
+    const std::size_t following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    if (lead < 0xC0 || lead > 0xF4 || bytes.size() < following) return kNotACharacter;
+    char32_t character = lead & (0x3F >> following);
+    for (const char byte : bytes.substr(0, following)) {
+        if ((byte & 0xC0) != 0x80) return kNotACharacter;
+        character = character << 6 | (byte & 0x3F);
+    }
+    constexpr char32_t kLeast[] = {0x80, 0x800, kFirstPairedCharacter};
+    if (character < kLeast[following - 1] || character > 0x10FFFF) return kNotACharacter;
+    bytes.remove_prefix(following);
+    return character;
+}
+
+char32_t TakeCharacter(TextView& text) {
+    const char32_t first = text.front();
+    text.remove_prefix(1);
+    if ((first & 0xFC00) != 0xD800 || text.empty() || (text.front() & 0xFC00) != 0xDC00) return first;
+    const char32_t second = text.front();
+    text.remove_prefix(1);
+    return kFirstPairedCharacter + ((first & 0x3FF) << 10 | (second & 0x3FF));
+}
+
+char* EncodeUtf8(char32_t character, char* out) {
+    int following = (character >= 0x80) + (character >= 0x800) + (character >= kFirstPairedCharacter);
+    constexpr char32_t kLead[] = {0, 0xC0, 0xE0, 0xF0};
+    *out++ = static_cast<char>(kLead[following] | character >> 6 * following);
+    while (following--) *out++ = static_cast<char>(0x80 | (character >> 6 * following & 0x3F));
+    return out;
+}
+
+void AppendUtf8(std::string& out, TextView text) {
+    while (!text.empty() && text.front() < 0x80) {
+        out.push_back(static_cast<char>(text.front()));
+        text.remove_prefix(1);
+    }
+    while (!text.empty()) {
+        char bytes[4];
+        out.append(bytes, EncodeUtf8(TakeCharacter(text), bytes) - bytes);
+    }
+}
+
+std::string ToUtf8(TextView text) {
+    std::string bytes;
+    AppendUtf8(bytes, text);
+    return bytes;
+}
+
+void AppendFromUtf8(Text& out, std::string_view bytes) {
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size());
+    OLECHAR* next = out.data() + start;
+    if (IsAscii(bytes)) {
+        std::ranges::copy(bytes, next);
+        return;
+    }
+    while (!bytes.empty()) {
+        char32_t character = TakeCharacter(bytes);
+        if (character == kNotACharacter) character = kReplacement;
+        if (character >= kFirstPairedCharacter) {
+            *next++ = static_cast<OLECHAR>(0xD800 | (character - kFirstPairedCharacter) >> 10);
+            character = 0xDC00 | (character & 0x3FF);
+        }
+        *next++ = static_cast<OLECHAR>(character);
+    }
+    out.resize(next - out.data());
+}
+
+Text FromUtf8(std::string_view bytes) {
+    Text text;
+    AppendFromUtf8(text, bytes);
+    return text;
+}
+
+Bstr BstrFromUtf8(std::string_view bytes) {
+    constexpr std::size_t kShort = 128;
+    if (bytes.size() > kShort || !IsAscii(bytes)) return Bstr(FromUtf8(bytes));
+    OLECHAR widened[kShort];
+    return Bstr(TextView(widened, std::ranges::copy(bytes, widened).out));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs the Debian packages that a kind of build needs and that are missing.
+set -eu
+
+common="make cmake ninja-build mingw-w64-tools"
+case "${1:-}" in
+    linux) needed="$common g++ python3 libgtest-dev libgmock-dev libpugixml-dev libexpat1-dev" ;;
+    windows) needed="$common g++-mingw-w64-i686-posix googletest wine wine32:i386" ;;
+    format) needed="clang-format" ;;
+    *) echo "usage: $0 linux|windows|format" >&2; exit 2 ;;
+esac
+
+if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+    echo "This is not Debian. Going on, on the assumption that you have the equivalents of: $needed"
+    exit 0
+fi
+
+missing=
+for package in $needed; do
+    dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing="$missing $package"
+done
+[ -n "$missing" ] || exit 0
+
+echo "Installing:$missing"
+sudo=
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+case "$missing" in *:i386*) $sudo dpkg --add-architecture i386 ;; esac
+$sudo apt-get update -qq
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends $missing
