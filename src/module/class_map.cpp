@@ -149,11 +149,11 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::TimeFieldFormatConditionFormulas>, kWithProgId},
 
-    // {&ClassOf<::ReportPartID>, kWithProgId},
+    {&ClassOf<::ReportPartID>, kWithProgId},
 
-    // {&ClassOf<::ReportPartIDs>, kWithProgId},
+    {&ClassOf<::ReportPartIDs>, kWithProgId},
 
-    // {&ClassOf<::ReportPartBookmark>, kWithProgId},
+    {&ClassOf<::ReportPartBookmark>, kWithProgId},
 
     // {&ClassOf<::TextObjectFormat>, kClassOnly},
 
