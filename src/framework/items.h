@@ -67,4 +67,11 @@ private:
     ComPtr<ItemTypeOf<List>> item_;
 };
 
+// The first item that is not null, if there is a list and it has one.
+template <class List>
+ComPtr<ItemTypeOf<List>> FirstItem(const ComPtr<List>& list) {
+    Items items(list);
+    return items.begin() != items.end() ? &*items : nullptr;
+}
+
 }  // namespace quorvel

@@ -19,15 +19,15 @@ constexpr ClassMapEntry kClassMap[] = {
 
     // {&ClassOf<::Areas>, kWithProgId},
 
-    // {&ClassOf<::ChartObject>, kWithProgId},
+    {&ClassOf<::ChartObject>, kWithProgId},
 
     {&ClassOf<::ReportObject>, kWithProgId},
 
     {&ClassOf<::ReportObjects>, kWithProgId},
 
-    // {&ClassOf<::ChartDefinition>, kWithProgId},
+    {&ClassOf<::ChartDefinition>, kWithProgId},
 
-    // {&ClassOf<::ChartStyle>, kWithProgId},
+    {&ClassOf<::ChartStyle>, kWithProgId},
 
     // {&ClassOf<::FontColor>, kWithProgId},
 
@@ -85,7 +85,7 @@ constexpr ClassMapEntry kClassMap[] = {
 
     // {&ClassOf<::SubreportLink>, kClassOnly},
 
-    // {&ClassOf<::ChartTextOptions>, kWithProgId},
+    {&ClassOf<::ChartTextOptions>, kWithProgId},
 
     // {&ClassOf<::ExcelViewDocument>, kClassOnly},
 
@@ -101,23 +101,23 @@ constexpr ClassMapEntry kClassMap[] = {
 
     // {&ClassOf<::StringFieldFormat>, kWithProgId},
 
-    // {&ClassOf<::ParagraphElements>, kWithProgId},
+    {&ClassOf<::ParagraphElements>, kWithProgId},
 
-    // {&ClassOf<::Paragraph>, kWithProgId},
+    {&ClassOf<::Paragraph>, kWithProgId},
 
-    // {&ClassOf<::TabStops>, kWithProgId},
+    {&ClassOf<::TabStops>, kWithProgId},
 
-    // {&ClassOf<::TabStop>, kWithProgId},
+    {&ClassOf<::TabStop>, kWithProgId},
 
-    // {&ClassOf<::Paragraphs>, kWithProgId},
+    {&ClassOf<::Paragraphs>, kWithProgId},
 
-    // {&ClassOf<::TextObject>, kWithProgId},
+    {&ClassOf<::TextObject>, kWithProgId},
 
-    // {&ClassOf<::ParagraphElement>, kWithProgId},
+    {&ClassOf<::ParagraphElement>, kWithProgId},
 
-    // {&ClassOf<::ParagraphTextElement>, kWithProgId},
+    {&ClassOf<::ParagraphTextElement>, kWithProgId},
 
-    // {&ClassOf<::ParagraphFieldElement>, kWithProgId},
+    {&ClassOf<::ParagraphFieldElement>, kWithProgId},
 
     // {&ClassOf<::MultiColumnArea>, kClassOnly},
 
@@ -127,7 +127,7 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::ConditionFormula>, kWithProgId},
 
-    // {&ClassOf<::FieldHeadingObject>, kWithProgId},
+    {&ClassOf<::FieldHeadingObject>, kWithProgId},
 
     {&ClassOf<::BooleanFieldFormatConditionFormulas>, kWithProgId},
 
