@@ -9,15 +9,15 @@ using enum RegistryScript;
 
 // clang-format off
 constexpr ClassMapEntry kClassMap[] = {
-    // {&ClassOf<::ReportDefinition>, kWithProgId},
+    {&ClassOf<::ReportDefinition>, kWithProgId},
 
-    // {&ClassOf<::Section>, kWithProgId},
+    {&ClassOf<::Section>, kWithProgId},
 
-    // {&ClassOf<::Sections>, kWithProgId},
+    {&ClassOf<::Sections>, kWithProgId},
 
-    // {&ClassOf<::Area>, kWithProgId},
+    {&ClassOf<::Area>, kWithProgId},
 
-    // {&ClassOf<::Areas>, kWithProgId},
+    {&ClassOf<::Areas>, kWithProgId},
 
     {&ClassOf<::ChartObject>, kWithProgId},
 
@@ -41,15 +41,15 @@ constexpr ClassMapEntry kClassMap[] = {
 
     // {&ClassOf<::Font>, kWithProgId},
 
-    // {&ClassOf<::SectionFormat>, kWithProgId},
+    {&ClassOf<::SectionFormat>, kWithProgId},
 
-    // {&ClassOf<::AreaFormat>, kWithProgId},
+    {&ClassOf<::AreaFormat>, kWithProgId},
 
-    // {&ClassOf<::ReportOptions>, kWithProgId},
+    {&ClassOf<::ReportOptions>, kWithProgId},
 
-    // {&ClassOf<::PageMargins>, kWithProgId},
+    {&ClassOf<::PageMargins>, kWithProgId},
 
-    // {&ClassOf<::PrintOptions>, kWithProgId},
+    {&ClassOf<::PrintOptions>, kWithProgId},
 
     // {&ClassOf<::FieldFormat>, kWithProgId},
 
@@ -87,11 +87,11 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::ChartTextOptions>, kWithProgId},
 
-    // {&ClassOf<::ExcelViewDocument>, kClassOnly},
+    {&ClassOf<::ExcelViewDocument>, kClassOnly},
 
-    // {&ClassOf<::ExcelViewInfos>, kClassOnly},
+    {&ClassOf<::ExcelViewInfos>, kClassOnly},
 
-    // {&ClassOf<::ExcelViewInfo>, kClassOnly},
+    {&ClassOf<::ExcelViewInfo>, kClassOnly},
 
     // {&ClassOf<::PictureFormat>, kWithProgId},
 
@@ -119,9 +119,9 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::ParagraphFieldElement>, kWithProgId},
 
-    // {&ClassOf<::MultiColumnArea>, kClassOnly},
+    {&ClassOf<::MultiColumnArea>, kClassOnly},
 
-    // {&ClassOf<::GroupAreaFormat>, kClassOnly},
+    {&ClassOf<::GroupAreaFormat>, kClassOnly},
 
     // {&ClassOf<::CrossTabGridOptions>, kClassOnly},
 

@@ -24,8 +24,7 @@ struct Serializer;
 
 // Colours are unsigned in the interfaces and signed in XML.
 template <class T>
-requires std::is_integral_v<T>
-struct Serializer<T> {
+struct NumberSerializer {
     static constexpr SAXValueType kType = SAXValueLong;
     static void Save(T value, DomWriter& dom, Name name) { dom.WriteLongElement(name, static_cast<LONG>(value)); }
     static void Load(T& value, DomReader& dom, Name name) {
@@ -35,6 +34,10 @@ struct Serializer<T> {
     static void Write(T value, MapWriter& writer, Name name) { writer.WriteLong(name, static_cast<LONG>(value)); }
     static void SetValue(T& value, const SaxValue& given) { value = static_cast<T>(Expect<LONG>(given)); }
 };
+
+template <class T>
+requires std::is_integral_v<T>
+struct Serializer<T> : NumberSerializer<T> {};
 
 template <>
 struct Serializer<double> {
