@@ -19,7 +19,7 @@ struct ClassTable {
 
     ClassTable() {
         Add(LIBID_VelloraReportsQuorvaneLib);
-        Add(LIBID_SIBLINGS);
+        Add(LIBID_QuorvelSiblingsLib);
     }
 
     void Add(REFGUID libraryId) {

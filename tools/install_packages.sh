@@ -15,15 +15,23 @@ if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     exit 0
 fi
 
-missing=
-for package in $needed; do
-    dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing="$missing $package"
-done
-[ -n "$missing" ] || exit 0
+install_missing() {
+    missing=
+    for package in "$@"; do
+        dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing="$missing $package"
+    done
+    [ -n "$missing" ] || return 0
 
-echo "Installing:$missing"
-sudo=
-[ "$(id -u)" -eq 0 ] || sudo=sudo
-case "$missing" in *:i386*) $sudo dpkg --add-architecture i386 ;; esac
-$sudo apt-get update -qq
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends $missing
+    echo "Installing:$missing"
+    sudo=
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    case "$missing" in *:i386*) $sudo dpkg --add-architecture i386 ;; esac
+    $sudo apt-get update -qq
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq \
+        --no-install-recommends $missing
+}
+
+install_missing $needed
+if [ "$1" = windows ] && "$(dirname "$0")/emulation/is_needed.sh"; then
+    install_missing qemu-user gcc
+fi
