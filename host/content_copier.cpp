@@ -40,7 +40,7 @@ public:
     }
     STDMETHODIMP WriteVariant(BSTR name, VARIANT value, ISXmlContext*, LONG) override {
         return Guard([&] {
-            const Variant copy = HoldsObject(value.vt) ? Variant(CopyContent(value.punkVal, factory_)) : Variant::CopyOf(value);
+            const Variant copy = IsObjectVarType(value.vt) ? Variant(CopyContent(value.punkVal, factory_)) : Variant::CopyOf(value);
             return Deliver(name, &IVQSAXEventHandler::OnVariantValue, copy.get());
         });
     }

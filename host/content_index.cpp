@@ -31,7 +31,7 @@ public:
     }
     STDMETHODIMP WriteVariant(BSTR name, VARIANT value, ISXmlContext*, LONG) override {
         return Guard([&] {
-            if (HoldsObject(value.vt)) return Record('O', name, NumberOf(value.punkVal));
+            if (IsObjectVarType(value.vt)) return Record('O', name, NumberOf(value.punkVal));
             Append(xml::VarTypeToTypeName(value.vt).bstr());
             return Record('v', name, xml::VariantToText(value).get());
         });

@@ -96,7 +96,7 @@ EventDriver::Content EventDriver::StartValue(SAXValueType type, Attributes attri
     if (type == SAXValueVariant) {
         variantType_ = xml::VariantTypeOfElement(AttributeOf(attributes, xml::kVariantTypeAttribute).get(),
                                                  AttributeOf(attributes, xml::kTypeAttribute).get());
-        if (HoldsObject(variantType_)) return StartObject(attributes);
+        if (IsObjectVarType(variantType_)) return StartObject(attributes);
     }
     isNil_ = *attributes && xml::TextToBool(AttributeOf(attributes, xml::kNilAttribute).view());
     wantsText_ = true;
@@ -182,7 +182,7 @@ HRESULT EventDriver::Deliver(SAXValueType type) {
         case SAXValueBool:
             return handler.OnBoolValue(path, xml::TextToBool(text_) ? VARIANT_TRUE : VARIANT_FALSE);
         case SAXValueVariant:
-            if (HoldsObject(variantType_)) return handler.OnVariantValue(path, Variant(Query<IUnknown>(object_)).get());
+            if (IsObjectVarType(variantType_)) return handler.OnVariantValue(path, Variant(Query<IUnknown>(object_)).get());
             return handler.OnVariantValue(path, xml::TextToVariant(text_, variantType_).get());
     }
     return E_UNEXPECTED;

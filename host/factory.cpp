@@ -10,6 +10,8 @@
 namespace quorvel::host {
 namespace {
 
+constexpr LCID kLibraryLocale = 0x409;
+
 // The classes of both type libraries. It holds no interface, so it keeps no server loaded.
 struct ClassTable {
     struct Class {
@@ -24,7 +26,7 @@ struct ClassTable {
 
     void Add(REFGUID libraryId) {
         ComPtr<ITypeLib> library;
-        Check(LoadRegTypeLib(libraryId, 1, 0, LOCALE_NEUTRAL, library.put()));
+        Check(LoadRegTypeLib(libraryId, 1, 0, 0x409, library.put()));
         for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
             ComPtr<ITypeInfo> type;
             Check(library->GetTypeInfo(index, type.put()));

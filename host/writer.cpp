@@ -101,7 +101,7 @@ public:
             } else {
                 printer_.Attribute(xml::kVariantTypeAttribute, xml::VarTypeToTypeName(value.vt));
             }
-            if (HoldsObject(value.vt)) {
+            if (IsObjectVarType(value.vt)) {
                 WriteChild(TryQuery<IVQXmlSerialize>(value.punkVal).get());
             } else {
                 printer_.Characters(xml::VariantToText(value).view());

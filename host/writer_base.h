@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/com_object.h"
+#include "framework/variant_util.h"
 #include "quorvel_persistence.h"
 
 // A slot that the library never calls.
@@ -21,7 +22,5 @@ public:
         return WriteObject(name, value, context, 0);
     }
 };
-
-inline bool HoldsObject(VARTYPE type) { return type == VT_UNKNOWN || type == VT_DISPATCH; }
 
 }  // namespace quorvel::host
