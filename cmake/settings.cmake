@@ -5,7 +5,11 @@ set(QUORVEL_SIBLING_TYPES "" CACHE STRING "Programmatic identifiers of other lib
 set(QUORVEL_SCRAMBLE_TABLE "" CACHE STRING "The 128 bytes that scramble passwords, as 256 hexadecimal digits")
 
 set(sibling_types
-    VelloraReports.PropertyBag)
+    PropertyBag Storage SummaryInfo CubeViewDocument GroupPath ConnectionInfos Fields DatabaseField FormulaField
+    ParameterField SpecialField SummaryField GroupNameField RunningTotalField Database DatabaseTables DatabaseTable
+    Filters Filter FilterItems FilterItem FieldFilterItem DataDefinition DataGroups DataGroup FilteredGroupOptions
+    DataSorts DataSort)
+list(TRANSFORM sibling_types PREPEND VelloraReports.)
 string(CONCAT scramble_table
     "B84E388A73C625EA6DC56F07643AB20E9F8FC0E088A3CE5D67CB77615BACAAA9"
     "82046937430568DC561945122D9B97067B8E0A20BB9C6AC82C01C16535091155"
