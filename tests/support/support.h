@@ -6,6 +6,7 @@
 #include "quorvel.h"
 #include "tests/support/assertions.h"
 #include "tests/support/calls.h"
+#include "tests/support/class_facts.h"
 #include "tests/support/error_info.h"
 #include "tests/support/objects.h"
 #include "tests/support/roads.h"
