@@ -29,17 +29,17 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::ChartStyle>, kWithProgId},
 
-    // {&ClassOf<::FontColor>, kWithProgId},
+    {&ClassOf<::FontColor>, kWithProgId},
 
     // {&ClassOf<::ReportDocument>, kClassOnly},
 
     // {&ClassOf<::SimpleTextObject>, kClassOnly},
 
-    // {&ClassOf<::FieldObject>, kWithProgId},
+    {&ClassOf<::FieldObject>, kWithProgId},
 
     {&ClassOf<::Border>, kWithProgId},
 
-    // {&ClassOf<::Font>, kWithProgId},
+    {&ClassOf<::Font>, kWithProgId},
 
     {&ClassOf<::SectionFormat>, kWithProgId},
 
@@ -51,25 +51,25 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::PrintOptions>, kWithProgId},
 
-    // {&ClassOf<::FieldFormat>, kWithProgId},
+    {&ClassOf<::FieldFormat>, kWithProgId},
 
-    // {&ClassOf<::BooleanFieldFormat>, kWithProgId},
+    {&ClassOf<::BooleanFieldFormat>, kWithProgId},
 
     {&ClassOf<::ObjectFormat>, kWithProgId},
 
-    // {&ClassOf<::NumericFieldFormat>, kWithProgId},
+    {&ClassOf<::NumericFieldFormat>, kWithProgId},
 
-    // {&ClassOf<::DateFieldFormat>, kWithProgId},
+    {&ClassOf<::DateFieldFormat>, kWithProgId},
 
-    // {&ClassOf<::DateTimeFieldFormat>, kWithProgId},
+    {&ClassOf<::DateTimeFieldFormat>, kWithProgId},
 
-    // {&ClassOf<::TimeFieldFormat>, kWithProgId},
+    {&ClassOf<::TimeFieldFormat>, kWithProgId},
 
     // {&ClassOf<::SubreportObject>, kWithProgId},
 
     // {&ClassOf<::LineObject>, kWithProgId},
 
-    // {&ClassOf<::CommonFieldFormat>, kWithProgId},
+    {&ClassOf<::CommonFieldFormat>, kWithProgId},
 
     // {&ClassOf<::BoxObject>, kWithProgId},
 
@@ -93,13 +93,13 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::ExcelViewInfo>, kClassOnly},
 
-    // {&ClassOf<::PictureFormat>, kWithProgId},
+    {&ClassOf<::PictureFormat>, kWithProgId},
 
     // {&ClassOf<::PictureObject>, kWithProgId},
 
-    // {&ClassOf<::IndentAndSpacingFormat>, kWithProgId},
+    {&ClassOf<::IndentAndSpacingFormat>, kWithProgId},
 
-    // {&ClassOf<::StringFieldFormat>, kWithProgId},
+    {&ClassOf<::StringFieldFormat>, kWithProgId},
 
     {&ClassOf<::ParagraphElements>, kWithProgId},
 
@@ -155,7 +155,7 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::ReportPartBookmark>, kWithProgId},
 
-    // {&ClassOf<::TextObjectFormat>, kClassOnly},
+    {&ClassOf<::TextObjectFormat>, kClassOnly},
 
     // {&ClassOf<::RepositoryLogonInfo>, kWithProgId},
 

@@ -75,6 +75,8 @@ class Format : public Model<C, Base> {
 public:
     using Interfaces = InterfaceList<typename Model<C, Base>::Interface, IDispatch, Persistence,
                                      ISPersistXmlContentReference, IMarshal, IZOLObject>;
+    using InterfacesWithErrorInfo = InterfaceList<typename Model<C, Base>::Interface, IDispatch, ISupportErrorInfo,
+                                                  Persistence, ISPersistXmlContentReference, IMarshal, IZOLObject>;
 };
 
 }  // namespace quorvel
