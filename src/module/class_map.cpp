@@ -31,7 +31,7 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::FontColor>, kWithProgId},
 
-    // {&ClassOf<::ReportDocument>, kClassOnly},
+    {&ClassOf<::ReportDocument>, kClassOnly},
 
     // {&ClassOf<::SimpleTextObject>, kClassOnly},
 
