@@ -60,7 +60,7 @@ protected:
     }
 
     HRESULT AskWhetherEqual(IUnknown& other, VARIANT_BOOL* result) final {
-        return static_cast<Interface&>(other).Equals(static_cast<Interface*>(this), result);
+        return static_cast<BaseInterfaceOf<Interface>&>(other).Equals(static_cast<Interface*>(this), result);
     }
 
 private:

@@ -116,7 +116,7 @@ HRESULT PersistentObject::IsContentEqual(IUnknown* other, VARIANT_BOOL* result) 
     if (!result) return E_POINTER;
     *result = VARIANT_FALSE;
     if (!other) return E_INVALIDARG;
-    const ComPtr<IUnknown> same = InterfaceOf(other, DualIid());
+    const ComPtr<IUnknown> same = InterfaceOf(other, BaseIid());
     if (!same) return S_FALSE;
 
     // Equals may look at only the part that its own class knows, so both sides are asked.

@@ -52,7 +52,7 @@ public:
 protected:
     virtual std::span<const Row> Rows() const = 0;
 
-    // Asks `other`, which is of this class's dual interface, whether it equals this object.
+    // Asks `other`, which is of this class's base interface, whether it equals this object.
     virtual HRESULT AskWhetherEqual(IUnknown& other, VARIANT_BOOL* result) = 0;
 
     void CopyRows(IUnknown& target, bool deep);
