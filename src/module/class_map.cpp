@@ -33,7 +33,7 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::ReportDocument>, kClassOnly},
 
-    // {&ClassOf<::SimpleTextObject>, kClassOnly},
+    {&ClassOf<::SimpleTextObject>, kClassOnly},
 
     {&ClassOf<::FieldObject>, kWithProgId},
 
@@ -65,25 +65,25 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::TimeFieldFormat>, kWithProgId},
 
-    // {&ClassOf<::SubreportObject>, kWithProgId},
+    {&ClassOf<::SubreportObject>, kWithProgId},
 
-    // {&ClassOf<::LineObject>, kWithProgId},
+    {&ClassOf<::LineObject>, kWithProgId},
 
     {&ClassOf<::CommonFieldFormat>, kWithProgId},
 
-    // {&ClassOf<::BoxObject>, kWithProgId},
+    {&ClassOf<::BoxObject>, kWithProgId},
 
-    // {&ClassOf<::CrossTabObject>, kWithProgId},
+    {&ClassOf<::CrossTabObject>, kWithProgId},
 
-    // {&ClassOf<::OlapGridObject>, kWithProgId},
+    {&ClassOf<::OlapGridObject>, kWithProgId},
 
-    // {&ClassOf<::MapObject>, kWithProgId},
+    {&ClassOf<::MapObject>, kWithProgId},
 
-    // {&ClassOf<::BlobFieldObject>, kWithProgId},
+    {&ClassOf<::BlobFieldObject>, kWithProgId},
 
-    // {&ClassOf<::SubreportLinks>, kClassOnly},
+    {&ClassOf<::SubreportLinks>, kClassOnly},
 
-    // {&ClassOf<::SubreportLink>, kClassOnly},
+    {&ClassOf<::SubreportLink>, kClassOnly},
 
     {&ClassOf<::ChartTextOptions>, kWithProgId},
 
@@ -95,7 +95,7 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::PictureFormat>, kWithProgId},
 
-    // {&ClassOf<::PictureObject>, kWithProgId},
+    {&ClassOf<::PictureObject>, kWithProgId},
 
     {&ClassOf<::IndentAndSpacingFormat>, kWithProgId},
 
@@ -123,7 +123,7 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::GroupAreaFormat>, kClassOnly},
 
-    // {&ClassOf<::CrossTabGridOptions>, kClassOnly},
+    {&ClassOf<::CrossTabGridOptions>, kClassOnly},
 
     {&ClassOf<::ConditionFormula>, kWithProgId},
 
