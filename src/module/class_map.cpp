@@ -157,55 +157,55 @@ constexpr ClassMapEntry kClassMap[] = {
 
     {&ClassOf<::TextObjectFormat>, kClassOnly},
 
-    // {&ClassOf<::RepositoryLogonInfo>, kWithProgId},
+    {&ClassOf<::RepositoryLogonInfo>, kWithProgId},
 
-    // {&ClassOf<::DrillDownRequestContext>, kClassOnly},
+    {&ClassOf<::DrillDownRequestContext>, kClassOnly},
 
-    // {&ClassOf<::ExcelExportFormatOptions>, kClassOnly},
+    {&ClassOf<::ExcelExportFormatOptions>, kClassOnly},
 
-    // {&ClassOf<::ExportOptions>, kClassOnly},
+    {&ClassOf<::ExportOptions>, kClassOnly},
 
-    // {&ClassOf<::PageRequestContext>, kClassOnly},
+    {&ClassOf<::PageRequestContext>, kClassOnly},
 
-    // {&ClassOf<::PDFExportFormatOptions>, kClassOnly},
+    {&ClassOf<::PDFExportFormatOptions>, kClassOnly},
 
-    // {&ClassOf<::PromptingRequestInfo>, kClassOnly},
+    {&ClassOf<::PromptingRequestInfo>, kClassOnly},
 
-    // {&ClassOf<::ReportPartFetchOptions>, kClassOnly},
+    {&ClassOf<::ReportPartFetchOptions>, kClassOnly},
 
-    // {&ClassOf<::ReportPartRequestContext>, kClassOnly},
+    {&ClassOf<::ReportPartRequestContext>, kClassOnly},
 
-    // {&ClassOf<::DrillReportPartRequestContext>, kClassOnly},
+    {&ClassOf<::DrillReportPartRequestContext>, kClassOnly},
 
-    // {&ClassOf<::ReportPartNavigationRequestContext>, kClassOnly},
+    {&ClassOf<::ReportPartNavigationRequestContext>, kClassOnly},
 
-    // {&ClassOf<::ReportPartNavigationResult>, kClassOnly},
+    {&ClassOf<::ReportPartNavigationResult>, kClassOnly},
 
-    // {&ClassOf<::RequestContext>, kClassOnly},
+    {&ClassOf<::RequestContext>, kClassOnly},
 
-    // {&ClassOf<::FindTextRequestContext>, kClassOnly},
+    {&ClassOf<::FindTextRequestContext>, kClassOnly},
 
-    // {&ClassOf<::FindGroupRequestContext>, kClassOnly},
+    {&ClassOf<::FindGroupRequestContext>, kClassOnly},
 
-    // {&ClassOf<::ReportStateInfo>, kClassOnly},
+    {&ClassOf<::ReportStateInfo>, kClassOnly},
 
-    // {&ClassOf<::RTFWordExportFormatOptions>, kClassOnly},
+    {&ClassOf<::RTFWordExportFormatOptions>, kClassOnly},
 
-    // {&ClassOf<::HTMLExportFormatOptions>, kClassOnly},
+    {&ClassOf<::HTMLExportFormatOptions>, kClassOnly},
 
-    // {&ClassOf<::SubreportRequestContext>, kClassOnly},
+    {&ClassOf<::SubreportRequestContext>, kClassOnly},
 
-    // {&ClassOf<::TotallerNodeID>, kClassOnly},
+    {&ClassOf<::TotallerNodeID>, kClassOnly},
 
-    // {&ClassOf<::TotallerRequestContext>, kClassOnly},
+    {&ClassOf<::TotallerRequestContext>, kClassOnly},
 
-    // {&ClassOf<::DataOnlyExcelExportFormatOptions>, kClassOnly},
+    {&ClassOf<::DataOnlyExcelExportFormatOptions>, kClassOnly},
 
-    // {&ClassOf<::TextExportFormatOptions>, kClassOnly},
+    {&ClassOf<::TextExportFormatOptions>, kClassOnly},
 
-    // {&ClassOf<::CharacterSeparatedValuesExportFormatOptions>, kClassOnly},
+    {&ClassOf<::CharacterSeparatedValuesExportFormatOptions>, kClassOnly},
 
-    // {&ClassOf<::EditableRTFExportFormatOptions>, kClassOnly},
+    {&ClassOf<::EditableRTFExportFormatOptions>, kClassOnly},
 
 };
 // clang-format on
