@@ -1,0 +1,88 @@
+// What the tests over every class cannot know of the stand-ins.
+#include "tests/document/sales_data.h"
+
+namespace quorvel::test {
+namespace {
+
+using FieldPtr = ComPtr<IZOLField>;
+
+FieldPtr SummaryChain(int length) {
+    FieldPtr head;
+    for (int link = 0; link < length; ++link) head = NewSummary("Sum", head);
+    return head;
+}
+
+// Short, but with 2^length paths through it.
+FieldPtr DoublingChain(int length) {
+    FieldPtr head;
+    for (int link = 0; link < length; ++link) {
+        const FieldPtr total = NewField<RunningTotalField>("Total");
+        Put(total, &IZOLTwoFieldReferences::put_FirstField, head);
+        Put(total, &IZOLTwoFieldReferences::put_SecondField, head);
+        head = total;
+    }
+    return head;
+}
+
+void ExpectEveryWalkFails(const FieldPtr& field, const FieldPtr& twin) {
+    FieldPtr clone;
+    EXPECT_STATUS(field->Clone(VARIANT_TRUE, clone.put()), E_UNEXPECTED);
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    EXPECT_STATUS(field->Equals(twin.get(), &equal), E_UNEXPECTED);
+    EXPECT_THROW(host::SaveWithDom(field.get()), host::XmlError);
+    EXPECT_THROW(host::SaveWithWriter(field.get()), host::XmlError);
+}
+
+TEST(Siblings, ReferencesStayBoundOnEveryRoad) {
+    const auto source = NewSalesDocument();
+    for (const Arrival& arrival : RoundTripsUnderEveryFlag(source)) {
+        SCOPED_TRACE(arrival.route);
+        ExpectBoundToItsOwnFields(arrival.object);
+    }
+}
+
+TEST(Siblings, AVeryLongChainIsRefusedAndReleased) { ExpectEveryWalkFails(SummaryChain(50'000), SummaryChain(500)); }
+
+TEST(Siblings, AChainThatDoublesIsRefused) { ExpectEveryWalkFails(DoublingChain(40), DoublingChain(40)); }
+
+TEST(Siblings, ACircleIsRefused) {
+    const FieldPtr first = NewSummary("Sum", nullptr);
+    Put(first, &IZOLSummaryField::put_SummarizedField, NewSummary("Sum", first));
+    ExpectEveryWalkFails(first, SummaryChain(500));
+    Put(first, &IZOLSummaryField::put_SummarizedField, nullptr);
+}
+
+TEST(Siblings, IdsCannotCloseACircle) {
+    const auto summary = [](const std::string& element, int id, const std::string& inside = "") {
+        return "<" + element + " xsi:type='VelloraReports.SummaryField' id='" + std::to_string(id) + "'>" + inside +
+               "</" + element + ">";
+    };
+    const auto document = [&](int lastId) {
+        const std::string fields =
+            summary("Field", 2, summary("SummarizedField", 3, summary("SummarizedField", lastId)));
+        return Xml("ReportDocument",
+                   "<DataDefinition xsi:type='VelloraReports.DataDefinition' id='1'>"
+                   "<SummaryFields xsi:type='VelloraReports.Fields'>" +
+                       fields + "</SummaryFields></DataDefinition>");
+    };
+    for (const int lastId : {2, 3, 4}) {
+        const HRESULT expected = lastId == 4 ? S_OK : E_UNEXPECTED;
+        EXPECT_STATUS(TryLoadDom(document(lastId)), expected);
+        EXPECT_STATUS(TryLoadEvents(document(lastId)), expected);
+    }
+}
+
+TEST(Siblings, FieldsOfDifferentKindsDiffer) {
+    EXPECT_FALSE(AreEqual(NewField<SpecialField>("Region"), NewField<GroupNameField>("Region")));
+    EXPECT_FALSE(AreEqual(New<IZOLFilterItem, FilterItem>(), New<IZOLFilterItem, FieldFilterItem>()));
+}
+
+TEST(Siblings, APasswordIsNotWrittenInTheClear) {
+    const auto connection = New<IZOLConnectionInfos, ConnectionInfos>();
+    Put(connection, &IZOLConnectionInfos::put_Password, "open sesame");
+    EXPECT_EQ(SaveDom(connection).find("sesame"), std::string::npos);
+    EXPECT_EQ(SaveWriter(connection).find("sesame"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvel::test
