@@ -6,12 +6,17 @@ CXX_FILES = find $(wildcard src platform host examples tests bench fuzz) \( -nam
 # $(call build,PRESET[,TARGETS])
 build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) $(addprefix --target ,$(2))
 
-.PHONY: all test test-sanitize test-thread windows test-windows format check-format clean
+.PHONY: all demo test test-sanitize test-thread windows test-windows format check-format clean
 .NOTPARALLEL:
 
 all:
 	@tools/install_packages.sh linux
 	$(call build,linux)
+
+demo:
+	@tools/install_packages.sh linux
+	$(call build,linux,edit_report)
+	build/linux/bin/edit_report examples/sales_report.xml build/edited_report.xml
 
 test: all
 	ctest --preset linux
