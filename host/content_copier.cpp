@@ -36,11 +36,13 @@ public:
         return Deliver(name, &IVQSAXEventHandler::OnBoolValue, value);
     }
     STDMETHODIMP WriteObject(BSTR name, IVQXmlSerialize* value, ISXmlContext*, LONG) override {
-        return Guard([&] { return Deliver(name, &IVQSAXEventHandler::OnObjectValue, CopyContent(value, factory_).get()); });
+        return Guard(
+            [&] { return Deliver(name, &IVQSAXEventHandler::OnObjectValue, CopyContent(value, factory_).get()); });
     }
     STDMETHODIMP WriteVariant(BSTR name, VARIANT value, ISXmlContext*, LONG) override {
         return Guard([&] {
-            const Variant copy = IsObjectVarType(value.vt) ? Variant(CopyContent(value.punkVal, factory_)) : Variant::CopyOf(value);
+            const Variant copy =
+                IsObjectVarType(value.vt) ? Variant(CopyContent(value.punkVal, factory_)) : Variant::CopyOf(value);
             return Deliver(name, &IVQSAXEventHandler::OnVariantValue, copy.get());
         });
     }

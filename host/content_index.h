@@ -13,8 +13,8 @@ namespace quorvel::host {
 class ContentIndex {
 public:
     struct Content {
-        std::size_t number = 0;     // the same for objects that write exactly the same
-        bool replaceable = true;    // a copy of an equal object would lose nothing
+        std::size_t number = 0;   // the same for objects that write exactly the same
+        bool replaceable = true;  // a copy of an equal object would lose nothing
     };
 
     // Ask about the root first, so that every object that is held twice is noticed.

@@ -20,6 +20,11 @@ void Context::PrepareToSave(IUnknown* root) {
     if (options_.contentReferences) contents_.ContentOf(root);
 }
 
+void Context::PrepareToLoad(IUnknown* root, LONG id) {
+    rootId_ = id;
+    Check(AddObjectById(id, root));
+}
+
 STDMETHODIMP Context::GetObjectId(IUnknown* written, LONG* objectId) {
     return Answer(objectId, [&]() -> LONG {
         ComPtr<IUnknown> identity = Query<IUnknown>(written);
@@ -46,7 +51,6 @@ STDMETHODIMP Context::RecordContent(LONG objectId, IUnknown* recorded) {
 }
 
 ComPtr<IUnknown> Context::Loaded(LONG id) const {
-    if (id != 0 && id == rootId_) Fail(E_UNEXPECTED);
     const auto found = loaded_.find(id);
     return found == loaded_.end() ? nullptr : found->second;
 }
@@ -62,7 +66,7 @@ STDMETHODIMP Context::FindObjectById(LONG objectId, IUnknown** found) {
 STDMETHODIMP Context::FindObjectByContentId(LONG contentId, IUnknown** found) {
     return Answer(found, [&] {
         ComPtr<IUnknown> object = Loaded(contentId);
-        if (SharesContent(object.get())) object = CopyContent(object.get(), *factory_);
+        if (contentId != rootId_ && SharesContent(object.get())) object = CopyContent(object.get(), *factory_);
         // The reader asked for this element's own id just before, and does not register what it finds here.
         if (object) Check(AddObjectById(missedId_, object.get()));
         return object.detach();

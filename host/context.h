@@ -24,8 +24,8 @@ public:
     // Lets content references leave alone whatever holds an object that is also held elsewhere.
     void PrepareToSave(IUnknown* root);
 
-    // Looking up this id, or its content, fails from now on: the root is being loaded until the end.
-    void SetRootId(LONG id) { rootId_ = id; }
+    // The library does not read the root element's id, yet has to recognise a reference to it.
+    void PrepareToLoad(IUnknown* root, LONG id);
 
     STDMETHODIMP GetObjectId(IUnknown* written, LONG* objectId) override;
     STDMETHODIMP GetContentId(IUnknown* written, LONG* contentId) override;
@@ -46,8 +46,8 @@ public:
     QV_PLACEHOLDER(15) QV_PLACEHOLDER(16) QV_PLACEHOLDER(17) QV_PLACEHOLDER(18) QV_PLACEHOLDER(20) QV_PLACEHOLDER(21)
 
 private:
-    // clang-format on
-    struct Written {
+        // clang-format on
+        struct Written {
         ComPtr<IUnknown> object;  // held, so that no other object takes its address
         LONG id;
     };

@@ -54,11 +54,11 @@ ComPtr<IUnknown> LoadFromDocument(const Document& document, IUnknown* target) {
     return Explained("Cannot load the document", [&] {
         IXMLDOMElement& root = *document.root();
         const auto context = MakeObject<Context>();
-        context->SetRootId(xml::TextToLong(AttributeOf(root, xml::kIdAttribute).view()));
         Check(context->PutXmlVersion(AttributeOf(root, xml::kVersionAttribute).get()));
         const auto persistent =
             target ? Query<ISPersistXml>(target)
                    : context->factory().Create<ISPersistXml>(AttributeOf(root, xml::kTypeAttribute).view());
+        context->PrepareToLoad(persistent.get(), xml::TextToLong(AttributeOf(root, xml::kIdAttribute).view()));
         Check(persistent->Load(&root, context.get()));
         return Query<IUnknown>(persistent);
     });

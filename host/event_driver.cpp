@@ -85,9 +85,10 @@ void EventDriver::Report(std::exception_ptr failure, std::size_t line) const {
 }
 
 EventDriver::Content EventDriver::StartRoot(Attributes attributes) {
-    return OpenObject(target_ ? Query<IVQSAXEventHandler>(target_)
-                              : context_->factory().Create<IVQSAXEventHandler>(AttributeOf(attributes, xml::kTypeAttribute).view()),
-                      IdOf(attributes, xml::kIdAttribute));
+    return OpenObject(
+        target_ ? Query<IVQSAXEventHandler>(target_)
+                : context_->factory().Create<IVQSAXEventHandler>(AttributeOf(attributes, xml::kTypeAttribute).view()),
+        IdOf(attributes, xml::kIdAttribute));
 }
 
 EventDriver::Content EventDriver::StartValue(SAXValueType type, Attributes attributes) {
@@ -182,7 +183,8 @@ HRESULT EventDriver::Deliver(SAXValueType type) {
         case SAXValueBool:
             return handler.OnBoolValue(path, xml::TextToBool(text_) ? VARIANT_TRUE : VARIANT_FALSE);
         case SAXValueVariant:
-            if (IsObjectVarType(variantType_)) return handler.OnVariantValue(path, Variant(Query<IUnknown>(object_)).get());
+            if (IsObjectVarType(variantType_))
+                return handler.OnVariantValue(path, Variant(Query<IUnknown>(object_)).get());
             return handler.OnVariantValue(path, xml::TextToVariant(text_, variantType_).get());
     }
     return E_UNEXPECTED;

@@ -23,6 +23,7 @@ public:
     // Throws what an event threw, which had to wait until the parser had stopped, with the line and the path.
     [[noreturn]] void Report(std::exception_ptr failure, std::size_t line) const;
 
+    bool isDone() const { return object_ && elements_.empty(); }
     ComPtr<IUnknown> root() const { return target_; }
 
 private:

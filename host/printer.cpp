@@ -127,7 +127,8 @@ void Printer<Char>::AppendEscaped(View text, bool inAttribute) {
         text = rest;
         if (!IsXmlCharacter(character)) Fail(kUnwritableCharacter);
         const std::string_view escape = EscapeOf(character, inAttribute);
-        char* const end = escape.empty() ? EncodeUtf8(character, out + count) : std::ranges::copy(escape, out + count).out;
+        char* const end =
+            escape.empty() ? EncodeUtf8(character, out + count) : std::ranges::copy(escape, out + count).out;
         size_ = end - buffer_.data();
     }
 }

@@ -45,6 +45,8 @@ class Scanner {
 public:
     explicit Scanner(std::string_view xml) : xml_(xml), rest_(xml) {}
 
+    const std::vector<std::string_view>& carriageReturns() const { return carriageReturns_; }
+
     void Prolog() {
         if (Take("\xEF\xBB\xBF")) xml_ = rest_;
         if (rest_.starts_with("<?xml") && kBlanks[Peek(5)]) Declaration();
@@ -127,7 +129,8 @@ private:
         return {start, rest_.data()};
     }
 
-    void Reference() {
+    void Reference(bool inElement) {
+        const char* const start = rest_.data();
         if (Take("&lt;") || Take("&gt;") || Take("&amp;") || Take("&quot;") || Take("&apos;")) return;
         if (!Take("&#")) Refuse("unknown entity");
         const int base = Take("x") ? 16 : 10;
@@ -136,13 +139,14 @@ private:
         if (!IsXmlCharacter(code)) Refuse("reference to an invalid character");
         rest_.remove_prefix(end - rest_.data());
         Expect(';');
+        if (code == '\r' && inElement) carriageReturns_.emplace_back(start, rest_.data());
     }
 
     // Element text ends at '<', an attribute's value at its quote.
     void TextUpTo(char end) {
         for (Skip(kPlainText); Peek() != end; Skip(kPlainText)) {
             if (Peek() == '<' || (end == '<' && rest_.starts_with("]]>"))) Refuse("markup in text");
-            Peek() == '&' ? Reference() : Character();
+            Peek() == '&' ? Reference(end == '<') : Character();
         }
         rest_.remove_prefix(1);
     }
@@ -226,16 +230,18 @@ private:
     std::string_view rest_;
     std::vector<std::string_view> open_;
     std::vector<std::string_view> attributes_;
+    std::vector<std::string_view> carriageReturns_;
 };
 
 }  // namespace
 
 void CheckProlog(std::string_view xml) { Scanner(xml).Prolog(); }
 
-void CheckWellFormed(std::string_view xml) {
+std::vector<std::string_view> CheckWellFormed(std::string_view xml) {
     Scanner scanner(xml);
     scanner.Prolog();
     scanner.Body();
+    return scanner.carriageReturns();
 }
 
 }  // namespace quorvel::host

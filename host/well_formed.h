@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace quorvel::host {
 
@@ -14,7 +15,7 @@ constexpr bool IsXmlCharacter(char32_t c) {
 // What comes before the root element: the encoding must be UTF-8, and there must be no DOCTYPE.
 void CheckProlog(std::string_view xml);
 
-// The prolog, and all the rest.
-void CheckWellFormed(std::string_view xml);
+// The prolog, and all the rest. Returns the references to a carriage return in element text, which a parser may lose.
+std::vector<std::string_view> CheckWellFormed(std::string_view xml);
 
 }  // namespace quorvel::host

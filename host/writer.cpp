@@ -182,7 +182,8 @@ std::string SaveWithWriter(IUnknown* object, const Options& options) {
         if (!object) Fail(E_POINTER);
         return writer.WriteDocument(*Query<IVQXmlSerialize>(object));
     } catch (const ComError& error) {
-        FailWith(error.status, "Cannot save the object" + (writer.failedPath().empty() ? "" : " at " + writer.failedPath().substr(1)));
+        FailWith(error.status, "Cannot save the object" +
+                                   (writer.failedPath().empty() ? "" : " at " + writer.failedPath().substr(1)));
     }
 }
 

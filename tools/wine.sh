@@ -27,7 +27,13 @@ fi
 
 build_shim() {
     mkdir -p "$shim_dir"
-    gcc -m32 -O2 -Wall -Wextra -Werror -fno-stack-protector -shared -fPIC -nostdlib -o "$shim_dir/shim.so" "$emulation"/*.c
+    gcc -m32 -O2 -Wall -Wextra -Werror -fno-stack-protector -shared -fPIC -nostdlib \
+        -o "$shim_dir/shim.so" "$emulation"/*.c
+}
+
+# Without the shim, which would hold back the last resort of SIGKILL.
+stop_server() {
+    env -u QEMU_SET_ENV $emulator $wineserver --kill || true
 }
 
 case "$action" in
@@ -35,16 +41,17 @@ case "$action" in
         [ -z "$emulator" ] || build_shim
         # The server makes the Windows folder of a new prefix, but only if it finds the drive.
         mkdir -p "$WINEPREFIX/drive_c"
-        $emulator $wineserver --kill || true
+        stop_server
         $emulator $wineserver --wait
         # Wine's background processes would keep the caller's pipes open, so they start here, away from them.
         { $emulator $wineserver --persistent=60 && $emulator $wine wineboot; } >"$build/wine.log" 2>&1 </dev/null ||
             { cat "$build/wine.log"; exit 1; }
+        # A bare program name would cost a second process, which only looks the program up.
         for server in quorvel_siblings quorvel; do
-            $emulator $wine regsvr32 /s "Z:$build/bin/$server.dll"
+            $emulator $wine 'C:\windows\system32\regsvr32.exe' /s "Z:$build/bin/$server.dll"
         done
         ;;
     run) exec $emulator $wine "$@" ;;
-    stop) $emulator $wineserver --kill || true ;;
+    stop) stop_server ;;
     *) echo "unknown action: $action" >&2; exit 2 ;;
 esac

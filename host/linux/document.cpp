@@ -58,7 +58,8 @@ Document Document::Parse(std::string_view xml) {
     const auto document = PugiDocument::New();
     const pugi::xml_parse_result result = document->tree().load_buffer(
         xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
-    if (!result) FailWith(result.status == pugi::status_out_of_memory ? E_OUTOFMEMORY : kMalformedXml, result.description());
+    if (!result)
+        FailWith(result.status == pugi::status_out_of_memory ? E_OUTOFMEMORY : kMalformedXml, result.description());
     return Document(ComPtr<IXMLDOMElement>::attach(document->Wrap(document->tree().document_element())));
 }
 

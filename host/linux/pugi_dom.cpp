@@ -77,7 +77,10 @@ ULONG PugiNode::Release() {
 
 HRESULT PugiNode::get_nodeName(BSTR* name) {
     return HandOut(name, true, [&] {
-        return BstrFromUtf8(type_ == NODE_ELEMENT ? node_.name() : type_ == NODE_TEXT ? "#text" : attribute_.name()).detach();
+        return BstrFromUtf8(type_ == NODE_ELEMENT ? node_.name()
+                            : type_ == NODE_TEXT  ? "#text"
+                                                  : attribute_.name())
+            .detach();
     });
 }
 
@@ -159,7 +162,8 @@ PugiNode* PugiDocument::Wrap(pugi::xml_attribute attribute) {
 }
 
 PugiNode* PugiDocument::Acquire(DOMNodeType type) {
-    PugiNode* const wrapper = firstFree_ ? std::exchange(firstFree_, firstFree_->nextFree_) : &nodes_.emplace_back(*this);
+    PugiNode* const wrapper =
+        firstFree_ ? std::exchange(firstFree_, firstFree_->nextFree_) : &nodes_.emplace_back(*this);
     wrapper->type_ = type;
     wrapper->AddRef();
     AddRef();

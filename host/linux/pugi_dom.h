@@ -26,6 +26,7 @@ public:
 
     HRESULT get_nodeName(BSTR* name) override;
     HRESULT get_nodeValue(VARIANT* value) override;
+    HRESULT put_nodeValue(VARIANT) override { return E_NOTIMPL; }
     HRESULT get_nodeType(DOMNodeType* type) override;
     HRESULT get_firstChild(IXMLDOMNode** child) override;
     HRESULT get_nextSibling(IXMLDOMNode** sibling) override;
@@ -65,6 +66,7 @@ public:
 
     HRESULT get_nodeName(BSTR*) override { return E_NOTIMPL; }
     HRESULT get_nodeValue(VARIANT*) override { return E_NOTIMPL; }
+    HRESULT put_nodeValue(VARIANT) override { return E_NOTIMPL; }
     HRESULT get_nodeType(DOMNodeType* type) override;
     HRESULT get_firstChild(IXMLDOMNode**) override { return E_NOTIMPL; }
     HRESULT get_nextSibling(IXMLDOMNode**) override { return E_NOTIMPL; }

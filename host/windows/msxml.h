@@ -4,7 +4,7 @@
 
 #include <msxml2.h>
 
-#include <cstring>
+#include <algorithm>
 
 namespace quorvel::host {
 
@@ -17,11 +17,11 @@ ComPtr<I> CreateMsxml(const OLECHAR* progId) {
     return created;
 }
 
-// The form in which both parsers take bytes.
+// The form in which both parsers take bytes. A blank is added, because Wine's event parser drops the last byte.
 inline Variant ByteArrayOf(std::string_view bytes) {
-    SAFEARRAY* const array = SafeArrayCreateVector(VT_UI1, 0, bytes.size());
+    SAFEARRAY* const array = SafeArrayCreateVector(VT_UI1, 0, bytes.size() + 1);
     if (!array) Fail(E_OUTOFMEMORY);
-    std::memcpy(array->pvData, bytes.data(), bytes.size());
+    *std::ranges::copy(bytes, static_cast<char*>(array->pvData)).out = ' ';
     Variant result;
     VARIANT& value = *result.put();
     value.vt = VT_ARRAY | VT_UI1;

@@ -7,6 +7,20 @@
 namespace quorvel::host {
 namespace {
 
+// Wine's parser reports "&#13;" as a line feed, so each one travels through the parser as this empty element.
+constexpr TextView kCarriageReturn = L"quorvel.carriage-return";
+
+std::string WithMarkers(std::string_view xml, const std::vector<std::string_view>& carriageReturns) {
+    const std::string marker = '<' + ToUtf8(kCarriageReturn) + "/>";
+    std::string marked;
+    const char* next = xml.data();
+    for (const std::string_view reference : carriageReturns) {
+        marked.append(next, reference.data()).append(marker);
+        next = reference.data() + reference.size();
+    }
+    return marked.append(next, xml.data() + xml.size());
+}
+
 std::string Narrow(const WCHAR* text, int length) { return ToUtf8({text, text + length}); }
 
 class ContentHandler final : public ComObject<ISAXContentHandler> {
@@ -15,7 +29,7 @@ public:
 
     void CheckOutcome(HRESULT status) const {
         if (failure_) driver_.Report(failure_, line_);
-        if (FAILED(status)) FailMalformed(line_, column_, "MSXML refuses the document");
+        if (FAILED(status) || !driver_.isDone()) FailMalformed(line_, column_, "MSXML refuses the document");
     }
 
     STDMETHODIMP putDocumentLocator(ISAXLocator* locator) override {
@@ -25,6 +39,7 @@ public:
 
     STDMETHODIMP startElement(const WCHAR*, int, const WCHAR*, int, const WCHAR* name, int nameLength,
                               ISAXAttributes* attributes) override {
+        if (TextView(name, nameLength) == kCarriageReturn) return characters(L"\r", 1);
         return Forward([&] {
             int count = 0;
             if (attributes) Check(attributes->getLength(&count));
@@ -44,7 +59,8 @@ public:
         });
     }
 
-    STDMETHODIMP endElement(const WCHAR*, int, const WCHAR*, int, const WCHAR*, int) override {
+    STDMETHODIMP endElement(const WCHAR*, int, const WCHAR*, int, const WCHAR* name, int nameLength) override {
+        if (TextView(name, nameLength) == kCarriageReturn) return S_OK;
         return Forward([&] { driver_.EndElement(); });
     }
 
@@ -88,11 +104,11 @@ private:
 }  // namespace
 
 void ParseEvents(std::string_view xml, EventDriver& driver) {
-    CheckWellFormed(xml);
+    const Variant bytes = ByteArrayOf(WithMarkers(xml, CheckWellFormed(xml)));
     const auto handler = MakeObject<ContentHandler>(driver);
     const auto reader = CreateMsxml<ISAXXMLReader>(L"Msxml2.SAXXMLReader.3.0");
     Check(reader->putContentHandler(handler.get()));
-    handler->CheckOutcome(reader->parse(ByteArrayOf(xml).get()));
+    handler->CheckOutcome(reader->parse(bytes.get()));
 }
 
 }  // namespace quorvel::host

@@ -22,6 +22,10 @@ void DomWriter::SetAttribute(Name name, BSTR value) {
 void DomWriter::AppendText(BSTR text) {
     ComPtr<IXMLDOMText> node;
     Check(document_.createTextNode(text ? text : ""_name.bstr(), node.put()));
+    // Some DOMs make line feeds of the carriage returns in a new node, but keep those of a value that is put.
+    if (ViewOf(text).find('\r') != TextView::npos) {
+        if (const HRESULT status = node->put_nodeValue(BorrowedVariant(text)); status != E_NOTIMPL) Check(status);
+    }
     Check(element_->appendChild(node.get(), nullptr));
 }
 

@@ -21,12 +21,11 @@ struct TypeName {
 
 // A name reads back as the first type that has it.
 constexpr TypeName kTypeNames[] = {
-    {VT_BSTR, "String"_name},   {VT_I4, "Integer"_name},     {VT_BOOL, "Boolean"_name},
-    {VT_R8, "Double"_name},     {VT_CY, "Currency"_name},    {VT_DECIMAL, "Decimal"_name},
-    {VT_DATE, "DateTime"_name}, {VT_UNKNOWN, "Object"_name}, {VT_EMPTY, "Nothing"_name},
-    {VT_NULL, "Null"_name},     {VT_I1, "Integer"_name},     {VT_I2, "Integer"_name},
-    {VT_UI1, "Integer"_name},   {VT_UI2, "Integer"_name},    {VT_UI4, "Integer"_name},
-    {VT_R4, "Double"_name},     {VT_DISPATCH, "Object"_name},
+    {VT_BSTR, "String"_name},     {VT_I4, "Integer"_name},      {VT_BOOL, "Boolean"_name},  {VT_R8, "Double"_name},
+    {VT_CY, "Currency"_name},     {VT_DECIMAL, "Decimal"_name}, {VT_DATE, "DateTime"_name}, {VT_UNKNOWN, "Object"_name},
+    {VT_EMPTY, "Nothing"_name},   {VT_NULL, "Null"_name},       {VT_I1, "Integer"_name},    {VT_I2, "Integer"_name},
+    {VT_UI1, "Integer"_name},     {VT_UI2, "Integer"_name},     {VT_UI4, "Integer"_name},   {VT_R4, "Double"_name},
+    {VT_DISPATCH, "Object"_name},
 };
 
 Variant Convert(const VARIANT& value, VARTYPE type) {

@@ -200,7 +200,8 @@ TEST_P(EveryList, LoadsItsItemElementsInPlaceOfWhatItHeld) {
         EXPECT_OK(load(Xml(info().name, items), three.list.object()));
         EXPECT_EQ(three.Spell(), "-?");
 
-        EXPECT_STATUS(load(Xml(info().name, element("VelloraReports.Border")), three.list.object()), E_NOINTERFACE);
+        const std::string stranger = ClassNameOf(New<IUnknown, PropertyBag>());
+        EXPECT_STATUS(load(Xml(info().name, element(stranger)), three.list.object()), E_NOINTERFACE);
         EXPECT_EQ(three.Spell(), "");
     }
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 enum { ENOEXEC = 8, EEXIST = 17, EINVAL = 22 };
-enum { SYS_modify_ldt = 123, SYS_mmap2 = 192, SYS_set_thread_area = 243 };
-enum { SIGSEGV = 11, SIG_IGN = 1, PAGE_SIZE = 4096, MAP_FIXED_NOREPLACE = 0x100000 };
+enum { SYS_kill = 37, SYS_modify_ldt = 123, SYS_mmap2 = 192, SYS_set_thread_area = 243 };
+enum { SIGKILL = 9, SIGSEGV = 11, SIG_IGN = 1, PAGE_SIZE = 4096, MAP_FIXED_NOREPLACE = 0x100000 };
 
 #define errno (*__errno_location())
 #define MAP_FAILED ((void*)-1)

@@ -1,8 +1,12 @@
-// Keeps the processes that Wine starts under the emulator.
+// Keeps the processes that Wine starts under the emulator, and lets them finish.
 #include "libc.h"
 
 // 64-bit children cannot load this library. QEMU_SET_ENV names it again for the others.
 __attribute__((constructor)) static void HideFromChildren(void) { unsetenv("LD_PRELOAD"); }
+
+// The server kills a process that is still there half a second after its last thread ended.
+// QEMU can take longer than that to exit, and the program's exit code would be lost.
+int kill(int process, int signal) { return syscall(SYS_kill, process, signal == SIGKILL ? 0 : signal); }
 
 int execv(const char* path, char* const argv[]) {
     // Debian's wineserver is a script, and what a shell executes is out of our reach.

@@ -21,6 +21,7 @@ struct IXMLDOMNamedNodeMap;
 struct IXMLDOMNode : IUnknown {
     virtual HRESULT get_nodeName(BSTR* name) = 0;
     virtual HRESULT get_nodeValue(VARIANT* value) = 0;
+    virtual HRESULT put_nodeValue(VARIANT value) = 0;
     virtual HRESULT get_nodeType(DOMNodeType* type) = 0;
     virtual HRESULT get_firstChild(IXMLDOMNode** child) = 0;
     virtual HRESULT get_nextSibling(IXMLDOMNode** sibling) = 0;

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/support.h"
+
+namespace quorvel::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+using Reader = ComPtr<IUnknown> (*)(std::string_view);
+
+std::string MessageOf(Reader read, const std::string& xml) {
+    try {
+        read(xml);
+    } catch (const host::XmlError& error) {
+        return error.what();
+    }
+    return "loaded";
+}
+
+// Borders in one another's formula collection, around some content.
+std::string Nested(int count, const std::string& inner = "") {
+    std::string xml;
+    for (int i = 0; i < count; ++i) xml += R"(<ConditionFormulas xsi:type="VelloraReports.Border">)";
+    xml += inner;
+    for (int i = 0; i < count; ++i) xml += "</ConditionFormulas>";
+    return xml;
+}
+
+class BadInput : public testing::TestWithParam<Reader> {
+protected:
+    static HRESULT StatusOf(const std::string& xml) {
+        try {
+            GetParam()(xml);
+            return S_OK;
+        } catch (const host::XmlError& error) {
+            return error.status;
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Host, BadInput, testing::Values(Reader{host::LoadWithDom}, Reader{host::LoadWithEvents}),
+                         [](const auto& info) { return info.index == 0 ? "Dom" : "Events"; });
+
+TEST_P(BadInput, MalformedXmlIsRefusedWithItsPlace) {
+    const std::string root = R"(<a xmlns:xsi="urn:x" xsi:type="VelloraReports.Border")";
+    for (const char* fault : {"<b></c>",
+                              "<b></bb>",
+                              "<b c='1' c='2'/>",
+                              "<b c='1'd='2'/>",
+                              "<b c='<'/>",
+                              "<b c/>",
+                              "<1/>",
+                              "&nbsp;",
+                              "& ",
+                              "&#0;",
+                              "&#xD800;",
+                              "&#x110000;",
+                              "\x01",
+                              "\xC0\x80",
+                              "\xED\xA0\x80",
+                              "\xEF\xBF\xBF",
+                              "\xE9",
+                              "]]>",
+                              "<!-- -- -->",
+                              "<?xml version='1.0'?>",
+                              "<!DOCTYPE a>"}) {
+        EXPECT_THAT(MessageOf(GetParam(), root + ">\n" + fault + "</a>"), HasSubstr("line 2, column ")) << fault;
+    }
+    for (const std::string& xml :
+         {root + "/>\n<a/>", root + "/>\ntext", "\n<!DOCTYPE a [<!ENTITY e 'x'>]>" + root + "/>",
+          "<?xml version='1.0'\nencoding='ISO-8859-1'?>" + root + "/>"}) {
+        EXPECT_THAT(MessageOf(GetParam(), xml), HasSubstr("line 2, column ")) << xml;
+    }
+    EXPECT_THAT(MessageOf(GetParam(), std::string("<\0a\0/\0>\0", 8)), HasSubstr("UTF-8"));
+    EXPECT_OK(StatusOf("\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8' standalone='yes' ?><!--c--><?p i?>" + root +
+                       " ><é.1 a = \"'\">]]</é.1 ></a><!---->\n"));
+}
+
+TEST_P(BadInput, ADocumentCutShortAnywhereIsRefused) {
+    const std::string xml = Xml("ConditionFormula", "<Text>é&amp;&#13;<![CDATA[x]]><!--c--></Text>");
+    ASSERT_OK(StatusOf(xml));
+    for (std::size_t length = 0; length <= xml.rfind('>'); ++length) {
+        EXPECT_THAT(MessageOf(GetParam(), xml.substr(0, length)), HasSubstr("Malformed XML")) << length;
+    }
+}
+
+TEST_P(BadInput, OnlyKnownTypesAreCreated) {
+    for (const std::string type : {"Scripting.FileSystemObject", "VelloraReports.ConditionFormulas2", ""}) {
+        EXPECT_STATUS(StatusOf(Xml("Border", "<ConditionFormulas xsi:type='" + type + "'/>")), CO_E_CLASSSTRING);
+    }
+    EXPECT_STATUS(StatusOf("<Border/>"), CO_E_CLASSSTRING);
+}
+
+TEST_P(BadInput, ObjectsNestNoDeeperThanTheLimit) {
+    // Within the limit, the roads differ over a child of the wrong class.
+    const HRESULT withinLimit = GetParam() == Reader{host::LoadWithDom} ? S_OK : E_NOINTERFACE;
+    EXPECT_STATUS(StatusOf(Xml("Border", Nested(127))), withinLimit);
+    EXPECT_STATUS(StatusOf(Xml("Border", Nested(128))), E_UNEXPECTED);
+
+    // A reference brings along all that its object holds: here two levels.
+    const auto withReferenceBelow = [](int borders) {
+        const std::string item =
+            "<ReportObject xsi:type='VelloraReports.ReportObject'><Border xsi:type='VelloraReports.Border'>";
+        const std::string end = "</Border></ReportObject>";
+        return Xml(
+            "ReportObjects",
+            item +
+                "<ConditionFormulas xsi:type='VelloraReports.BorderConditionFormulas' id='7'>"
+                "<Formula><ID/><Value xsi:type='VelloraReports.ConditionFormula'/></Formula></ConditionFormulas>" +
+                end + item + Nested(borders, "<ConditionFormulas id='7'/>") + end);
+    };
+    EXPECT_STATUS(StatusOf(withReferenceBelow(123)), withinLimit);
+    EXPECT_STATUS(StatusOf(withReferenceBelow(124)), E_UNEXPECTED);
+}
+
+TEST_P(BadInput, AnObjectCannotHoldItself) {
+    for (const std::string reference : {"<ConditionFormulas id='5'/>", "<ConditionFormulas content-id='5'/>"}) {
+        const std::string border =
+            "<Border xmlns:xsi='urn:x' xsi:type='VelloraReports.Border' id='5'>" + reference + "</Border>";
+        EXPECT_STATUS(StatusOf(border), E_UNEXPECTED);
+        EXPECT_STATUS(StatusOf(Xml("ReportObject", border)), E_UNEXPECTED);
+    }
+}
+
+TEST_P(BadInput, DeepPlainElementsDoNotOverflowTheStack) {
+    std::string deep;
+    for (const char* tag : {"<x>", "</x>"}) {
+        for (int i = 0; i < 100000; ++i) deep += tag;
+    }
+    // MSXML has a limit of its own.
+    EXPECT_THAT(StatusOf(Xml("Border", deep)), testing::AnyOf(S_OK, E_UNEXPECTED));
+}
+
+TEST(EventRoad, ABadValueIsReportedWithLineAndPathButNotQuoted) {
+    const std::string message = MessageOf(
+        host::LoadWithEvents,
+        "<Top xmlns:xsi='urn:x' xsi:type='VelloraReports.ReportObject'>\n<Border xsi:type='VelloraReports.Border'>\n"
+        "<BackColor>secret</BackColor></Border></Top>");
+    EXPECT_THAT(message, HasSubstr("/Top/Border/BackColor at line 3"));
+    EXPECT_THAT(message, HasSubstr("0x80020005"));
+    EXPECT_THAT(message, Not(HasSubstr("secret")));
+}
+
+}  // namespace
+}  // namespace quorvel::test
