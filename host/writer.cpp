@@ -16,12 +16,15 @@ class AttributeList final : public ComObject<ISXmlAttributeList> {
 public:
     explicit AttributeList(Printer<OLECHAR>& printer) : printer_(printer) {}
 
-    // clang-format off
-    QV_PLACEHOLDER(3) QV_PLACEHOLDER(4) QV_PLACEHOLDER(5) QV_PLACEHOLDER(6) QV_PLACEHOLDER(7) QV_PLACEHOLDER(8)
+    QV_PLACEHOLDER(3)
+    QV_PLACEHOLDER(4)
+    QV_PLACEHOLDER(5)
+    QV_PLACEHOLDER(6)
+    QV_PLACEHOLDER(7)
+    QV_PLACEHOLDER(8)
     QV_PLACEHOLDER(9)
 
     STDMETHODIMP AddAttribute(BSTR name, BSTR value, LONG) override {
-        // clang-format on
         return Guard([&] { printer_.Attribute(ViewOf(name), ViewOf(value)); });
     }
 

@@ -14,9 +14,13 @@ namespace quorvel::host {
 class WriterBase : public ComObject<ISXmlWriter> {
 public:
     QV_PLACEHOLDER(3)
-    QV_PLACEHOLDER(4) QV_PLACEHOLDER(5) QV_PLACEHOLDER(6) QV_PLACEHOLDER(7) QV_PLACEHOLDER(8)
+    QV_PLACEHOLDER(4)
+    QV_PLACEHOLDER(5)
+    QV_PLACEHOLDER(6)
+    QV_PLACEHOLDER(7)
+    QV_PLACEHOLDER(8)
 
-        STDMETHODIMP WriteStringItem(BSTR name, BSTR value, LONG, ISXmlContext* context, LONG) override {
+    STDMETHODIMP WriteStringItem(BSTR name, BSTR value, LONG, ISXmlContext* context, LONG) override {
         return WriteString(name, value, context, 0);
     }
     STDMETHODIMP WriteObjectItem(BSTR name, IVQXmlSerialize* value, LONG, ISXmlContext* context, LONG) override {
