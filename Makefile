@@ -6,7 +6,7 @@ CXX_FILES = find $(wildcard src platform host examples tests bench fuzz) \( -nam
 # $(call build,PRESET[,TARGETS])
 build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) $(addprefix --target ,$(2))
 
-.PHONY: all demo test test-sanitize test-thread windows test-windows format check-format clean
+.PHONY: all demo test test-sanitize test-thread test-install windows test-windows format check-format clean
 .NOTPARALLEL:
 
 all:
@@ -25,6 +25,11 @@ test-sanitize test-thread: test-%:
 	@tools/install_packages.sh linux
 	$(call build,$*)
 	ctest --preset $*
+
+test-install:
+	@tools/install_packages.sh linux
+	$(call build,linux,quorvel quorvel_siblings quorvel_host)
+	tests/scripts/install_test.sh build/linux
 
 windows:
 	@tools/install_packages.sh windows
