@@ -125,8 +125,12 @@ bool ObjectValuesEqual(IUnknown* a, IUnknown* b) {
     const auto first = TryQuery<IZOLObject>(a);
     const auto second = TryQuery<IZOLObject>(b);
     if (!first && !second) return TryQuery<IUnknown>(a).get() == TryQuery<IUnknown>(b).get();
+    if (!first || !second) return false;
     VARIANT_BOOL equal = VARIANT_FALSE;
-    return first && second && SUCCEEDED(first->Equals(second.get(), &equal)) && equal;
+    const HRESULT status = first->Equals(second.get(), &equal);
+    // Objects that refuse to be compared differ, but a lack of memory says nothing about them.
+    if (status == E_OUTOFMEMORY) Fail(status);
+    return SUCCEEDED(status) && equal;
 }
 
 bool SameTypeValuesEqual(const VARIANT& a, const VARIANT& b) {
