@@ -1,7 +1,3 @@
-#include <array>
-#include <atomic>
-#include <thread>
-
 #include "tests/servers.h"
 #include "tests/support/support.h"
 
@@ -12,24 +8,6 @@ ComPtr<IClassFactory> FormulaFactory() {
     ComPtr<IClassFactory> factory;
     EXPECT_OK(LibraryServer().getClassObject(__uuidof(ConditionFormula), __uuidof(IClassFactory), factory.put_void()));
     return factory;
-}
-
-// First in this file, so that it can be the first to ask.
-TEST(ClassFactory, RacingThreadsGetTheSameOne) {
-    std::array<ComPtr<IClassFactory>, 8> factories;
-    std::atomic<std::size_t> waiting{factories.size()};
-    {
-        std::vector<std::jthread> threads;
-        for (auto& factory : factories) {
-            threads.emplace_back([&] {
-                for (--waiting; waiting > 0;) std::this_thread::yield();
-                for (int round = 0; round < 1000; ++round) factory = FormulaFactory();
-            });
-        }
-    }
-    for (const auto& factory : factories) EXPECT_EQ(factory.get(), FormulaFactory().get());
-    factories = {};
-    EXPECT_OK(LibraryServer().canUnloadNow());
 }
 
 TEST(ClassFactory, ReferencesServerLocksAndObjectsEachKeepTheModuleLoaded) {

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -88,7 +87,7 @@ TEST_F(PlatformSystem, IdentifiersConvertToAndFromText) {
     EXPECT_EQ(CLSIDFromString(OLESTR("{FE0102A3-0B4C-D5E6-8001-0203040506FG}"), &parsed), CO_E_CLASSSTRING);
 }
 
-TEST_F(PlatformSystem, ErrorInformationBelongsToOneThreadAndIsTakenOnce) {
+TEST_F(PlatformSystem, ErrorInformationIsTakenOnce) {
     ICreateErrorInfo* creator = nullptr;
     IErrorInfo *info = nullptr, *taken = nullptr;
     ASSERT_EQ(CreateErrorInfo(&creator), S_OK);
@@ -97,13 +96,6 @@ TEST_F(PlatformSystem, ErrorInformationBelongsToOneThreadAndIsTakenOnce) {
     ASSERT_EQ(creator->QueryInterface(IID_PPV_ARGS(&info)), S_OK);
     creator->Release();
     SetErrorInfo(0, info);
-
-    std::thread([&] {
-        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        EXPECT_EQ(GetErrorInfo(0, &taken), S_FALSE);
-        SetErrorInfo(0, info);  // Left for the end of the thread to release.
-        CoUninitialize();
-    }).join();
 
     ASSERT_EQ(GetErrorInfo(0, &taken), S_OK);
     BSTR text = nullptr;

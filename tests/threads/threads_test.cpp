@@ -1,0 +1,114 @@
+// Every test that uses threads, so that ThreadSanitizer needs only this program. The races over a first use depend on
+// the order of the tests: nothing before them may have done the same.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <barrier>
+#include <thread>
+
+#include "host/xml.h"
+#include "tests/servers.h"
+#include "tests/support/assertions.h"
+#include "tests/support/files.h"
+#include "tests/support/objects.h"
+
+namespace quorvel::test {
+namespace {
+
+constexpr std::size_t kThreads = 8;
+
+class Threads : public testing::Test {
+protected:
+    // Starts the work on all threads at once, giving each its number, and waits for it.
+    template <class Work>
+    static void Race(Work work) {
+        std::barrier start(kThreads);
+        std::vector<std::jthread> threads;
+        for (std::size_t number = 0; number < kThreads; ++number) {
+            threads.emplace_back([&, number] {
+                EXPECT_OK(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+                start.arrive_and_wait();
+                EXPECT_NO_THROW(work(number));
+                CoUninitialize();
+            });
+        }
+    }
+
+    const std::string sample_ = ReadSourceFile("examples/sales_report.xml");
+
+private:
+    void TearDown() override {
+        EXPECT_OK(LibraryServer().canUnloadNow());
+        EXPECT_OK(SiblingServer().canUnloadNow());
+    }
+};
+
+Variant GetByName(IDispatch& object, Text name) {
+    OLECHAR* names[] = {name.data()};
+    DISPID id = DISPID_UNKNOWN;
+    Require(object.GetIDsOfNames(IID_NULL, names, 1, 0, &id), "GetIDsOfNames");
+    DISPPARAMS none{};
+    Variant result;
+    Require(object.Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, result.put(), nullptr, nullptr), "Invoke");
+    return result;
+}
+
+TEST_F(Threads, GetTheSameClassFactory) {
+    std::array<ComPtr<IClassFactory>, kThreads> factories;
+    Race([&](std::size_t number) {
+        for (int round = 0; round < 1000; ++round) {
+            EXPECT_OK(LibraryServer().getClassObject(__uuidof(ConditionFormula), __uuidof(IClassFactory),
+                                                     factories[number].put_void()));
+        }
+    });
+    for (const auto& factory : factories) EXPECT_EQ(factory.get(), factories[0].get());
+}
+
+TEST_F(Threads, WorkOnReportsOfTheirOwn) {
+    std::array<std::string, kThreads> saved;
+    Race([&](std::size_t number) {
+        const bool dom = number % 2 == 0;
+        for (int round = 0; round < 3; ++round) {
+            const auto report = New<IZOLReportDocument, ReportDocument>();
+            dom ? host::LoadWithDom(sample_, report.get()) : host::LoadWithEvents(sample_, report.get());
+            const auto clone = Clone(report);
+            EXPECT_TRUE(AreEqual(report, clone));
+            saved[number] = (dom ? host::SaveWithDom : host::SaveWithWriter)(clone.get(), {.contentReferences = true});
+        }
+    });
+    for (std::size_t number = 2; number < kThreads; ++number) EXPECT_EQ(saved[number], saved[number % 2]);
+}
+
+// Whichever thread ends last destroys the report.
+TEST_F(Threads, ShareReferencesToOneReport) {
+    std::array<ComPtr<IZOLReportDocument>, kThreads> references;
+    references.fill(As<IZOLReportDocument>(host::LoadWithEvents(sample_)));
+    Put(references[0], &IZOLReportDocument::put_MajorVersion, 77);
+    std::array<IMarshal*, kThreads> marshalers{};
+    Race([&](std::size_t number) {
+        const auto report = std::move(references[number]);
+        for (int round = 0; round < 100; ++round) {
+            const auto marshaler = As<IMarshal>(report);
+            EXPECT_TRUE(IsSame(marshaler, report));
+            marshalers[number] = marshaler.get();
+            EXPECT_EQ(GetByName(*As<IDispatch>(report), OLESTR("MajorVersion")).get().lVal, 77);
+        }
+    });
+    for (IMarshal* marshaler : marshalers) EXPECT_EQ(marshaler, marshalers[0]);
+}
+
+TEST_F(Threads, EachHaveTheirOwnErrorInformation) {
+    const auto info = New<IErrorInfo, ExtendedErrorInfo>();
+    SetErrorInfo(0, info.get());
+    Race([&](std::size_t) {
+        ComPtr<IErrorInfo> none;
+        EXPECT_STATUS(GetErrorInfo(0, none.put()), S_FALSE);
+        SetErrorInfo(0, info.get());  // left for the end of the thread to release
+    });
+    ComPtr<IErrorInfo> taken;
+    EXPECT_OK(GetErrorInfo(0, taken.put()));
+    EXPECT_EQ(taken.get(), info.get());
+}
+
+}  // namespace
+}  // namespace quorvel::test
