@@ -50,9 +50,12 @@ bool FormulaMap::FormulasEqual(IZOLConditionFormulas& other) const {
 
 void FormulaMap::Save(xml::DomWriter& dom, const xml::CEnumXmlTag& tags) const {
     for (const auto& [kind, formula] : entries_) {
-        xml::DomWriter entry = dom.AppendElement(kEntryElement);
-        entry.AppendElement(kKeyElement).WriteNodeText(LookupEnumTag(tags, kind).bstr());
-        entry.AppendElement(kValueElement).WriteObjectToElement(formula.get());
+        const Name tag = LookupEnumTag(tags, kind);
+        dom.AppendElement(kEntryElement, [&](xml::DomWriter& entry) {
+            entry.AppendElement(kKeyElement, [&](xml::DomWriter& key) { key.WriteNodeText(tag.bstr()); });
+            entry.AppendElement(kValueElement,
+                                [&](xml::DomWriter& value) { value.WriteObjectToElement(formula.get()); });
+        });
     }
 }
 

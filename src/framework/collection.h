@@ -105,7 +105,7 @@ private:
             const VARIANT value = VariantUtil::Dereference(index);
             if (value.vt == VT_BSTR) return PositionOfName(value.bstrVal);
             LONG position = -1;
-            Check(VariantToLong(value, position));
+            Check(VariantToLong(index, position));
             return position;
         } else {
             return index;

@@ -5,8 +5,8 @@
 
 namespace quorvel {
 
-// Where a getter departs from the usual: E_POINTER for a null out-parameter before anything else, and nothing written
-// when it fails. Combine with |.
+// Where a getter departs from the usual: E_POINTER for a null out-parameter before anything else, and on a failure a
+// null string but nothing else written. Combine with |.
 enum GetterRule : unsigned {
     kEmptyAsNull = 1,           // an empty string is handed out as null
     kReportsNullOut = 2,        // E_POINTER comes with error information
@@ -25,7 +25,7 @@ HRESULT GetProperty(Member& member, AbiOf<Member>* out,
             if constexpr (Rules & kReportsNullOut) return ReportSystemError(E_POINTER, where);
             return Rules & kNullOutIsInvalidArg ? E_INVALIDARG : E_POINTER;
         }
-        if constexpr (Rules & kClearsOut) *out = nullptr;
+        if constexpr ((Rules & kClearsOut) || std::is_same_v<AbiOf<Member>, BSTR>) *out = nullptr;
         if constexpr (kIsLazy) member.Ensure(where);
         if constexpr (Rules & kEmptyAsNull) {
             return CopyStringToBSTR(Stored(member).get(), out);

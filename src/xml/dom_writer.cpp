@@ -8,10 +8,9 @@
 
 namespace quorvel::xml {
 
-DomWriter DomWriter::AppendElement(Name name) {
+DomWriter DomWriter::NewElement(Name name) {
     ComPtr<IXMLDOMElement> child;
     Check(document_.createElement(name.bstr(), child.put()));
-    Check(element_->appendChild(child.get(), nullptr));
     return {std::move(child), document_, context_};
 }
 
@@ -27,6 +26,10 @@ void DomWriter::AppendText(BSTR text) {
         if (const HRESULT status = node->put_nodeValue(BorrowedVariant(text)); status != E_NOTIMPL) Check(status);
     }
     Check(element_->appendChild(node.get(), nullptr));
+}
+
+void DomWriter::AppendTextElement(Name name, BSTR text) {
+    AppendElement(name, [&](DomWriter& child) { child.AppendText(text); });
 }
 
 void DomWriter::WriteVersionAttribute() {
@@ -61,46 +64,45 @@ void DomWriter::WriteObjectToElement(IUnknown* object) {
 }
 
 void DomWriter::WriteStringElement(Name name, BSTR text) {
-    if (text || !context_.OmitNullValues()) AppendElement(name).WriteNodeText(text);
+    if (text || !context_.OmitNullValues()) AppendElement(name, [&](DomWriter& child) { child.WriteNodeText(text); });
 }
 
 void DomWriter::WriteEncryptedStringElement(Name name, BSTR password) {
     if (!password && context_.OmitNullValues()) return;
-    DomWriter child = AppendElement(name);
-    child.SetAttribute(kEncryptionAttribute, kEncryptionAlgorithm.bstr());
-    child.AppendText(EncryptPasswordString(ViewOf(password)).get());
+    AppendElement(name, [&](DomWriter& child) {
+        child.SetAttribute(kEncryptionAttribute, kEncryptionAlgorithm.bstr());
+        child.AppendText(EncryptPasswordString(ViewOf(password)).get());
+    });
 }
 
 void DomWriter::WriteChildObjectElement(Name name, IUnknown* object) {
-    if (const auto persistent = TryQuery<ISPersistXml>(object)) {
-        AppendElement(name).WriteObject(*persistent);
-    } else if (!context_.OmitNullValues()) {
-        AppendElement(name);
-    }
+    const auto persistent = TryQuery<ISPersistXml>(object);
+    if (!persistent && context_.OmitNullValues()) return;
+    AppendElement(name, [&](DomWriter& child) {
+        if (persistent) child.WriteObject(*persistent);
+    });
 }
 
-void DomWriter::WriteLongElement(Name name, LONG value) { AppendElement(name).AppendText(IntegerText(value).bstr()); }
+void DomWriter::WriteLongElement(Name name, LONG value) { AppendTextElement(name, IntegerText(value).bstr()); }
 
-void DomWriter::WriteDoubleElement(Name name, double value) {
-    const Bstr text = DoubleToText(value);
-    AppendElement(name).AppendText(text.get());
-}
+void DomWriter::WriteDoubleElement(Name name, double value) { AppendTextElement(name, DoubleToText(value).get()); }
 
-void DomWriter::WriteBoolElement(Name name, bool value) {
-    AppendElement(name).AppendText((value ? kTrue : kFalse).bstr());
-}
+void DomWriter::WriteBoolElement(Name name, bool value) { AppendTextElement(name, (value ? kTrue : kFalse).bstr()); }
 
 void DomWriter::WriteVariantElement(Name name, const VARIANT& value) {
-    DomWriter child = AppendElement(name);
+    AppendElement(name, [&](DomWriter& child) { child.WriteVariantValue(value); });
+}
+
+void DomWriter::WriteVariantValue(const VARIANT& value) {
     if (value.vt == VT_DATE) {
-        child.SetAttribute(kTypeAttribute, kDateType.bstr());
+        SetAttribute(kTypeAttribute, kDateType.bstr());
     } else {
-        child.SetAttribute(kVariantTypeAttribute, VarTypeToTypeName(value.vt).bstr());
+        SetAttribute(kVariantTypeAttribute, VarTypeToTypeName(value.vt).bstr());
     }
     if (IsObjectVarType(value.vt)) {
-        child.WriteObjectToElement(value.punkVal);
+        WriteObjectToElement(value.punkVal);
     } else {
-        child.AppendText(VariantToText(value).get());
+        AppendText(VariantToText(value).get());
     }
 }
 

@@ -12,7 +12,13 @@ public:
     DomWriter(ComPtr<IXMLDOMElement> element, IXMLDOMDocument& document, HostContext& context)
         : element_(std::move(element)), document_(document), context_(context) {}
 
-    DomWriter AppendElement(Name name);
+    // A child joins the document only once `fill` has written it, so that a failed save leaves no half of one.
+    void AppendElement(Name name, auto fill) {
+        DomWriter child = NewElement(name);
+        fill(child);
+        Check(element_->appendChild(child.element_.get(), nullptr));
+    }
+
     void SetAttribute(Name name, BSTR value);
     void WriteVersionAttribute();
 
@@ -31,8 +37,11 @@ public:
     void WriteVariantElement(Name name, const VARIANT& value);
 
 private:
+    DomWriter NewElement(Name name);
     void AppendText(BSTR text);
+    void AppendTextElement(Name name, BSTR text);
     void WriteObject(ISPersistXml& object);
+    void WriteVariantValue(const VARIANT& value);
 
     ComPtr<IXMLDOMElement> element_;
     IXMLDOMDocument& document_;

@@ -14,7 +14,9 @@ struct ItemsSerializer {
     static constexpr SAXValueType kType = SAXValueObject;
 
     static void Save(const ItemVector& items, DomWriter& dom, Name name) {
-        for (LONG index = 0; index < items.Count(); ++index) dom.AppendElement(name).WriteObjectToElement(items[index]);
+        for (LONG index = 0; index < items.Count(); ++index) {
+            dom.AppendElement(name, [&](DomWriter& item) { item.WriteObjectToElement(items[index]); });
+        }
     }
     static void Load(ItemVector& items, DomReader& dom, Name name) {
         Reset(items);

@@ -87,6 +87,9 @@ TEST_P(EveryList, TakesNamesAndAnyNumberWhereItsIndexIsAVariant) {
     EXPECT_EQ(at(VARIANT{}), "a");
     EXPECT_EQ(at(real(1.9)), "b");
     EXPECT_TRUE(at(real(4294967296.0)).starts_with("0x8"));
+    VARIANT dangling{};
+    dangling.vt = VT_I4 | VT_BYREF;
+    EXPECT_EQ(at(dangling), StatusText(E_POINTER));
 
     for (const auto& item : {three.a, three.b}) ClassOfObject(item).PropertyNamed("Name").Put(item, Named("Twin"));
     ASSERT_OK(list.Insert(Variant(0), nullptr));

@@ -144,6 +144,19 @@ TEST_P(OutOfMemory, AStringPutKeepsTheOldValue) {
     });
 }
 
+TEST_P(OutOfMemory, AStringGetHandsOutNull) {
+    ForEachAllocation([&] {
+        const auto formula = New<IZOLConditionFormula, ConditionFormula>();
+        Put(formula, &IZOLConditionFormula::put_Text, "text");
+        BSTR out = "stale"_name.bstr();
+        if (Succeeds([&] { return formula->get_Text(&out); })) {
+            EXPECT_EQ(Bstr::attach(out), "text");
+        } else {
+            EXPECT_FALSE(out);
+        }
+    });
+}
+
 TEST_P(OutOfMemory, AChartStyleThatCannotMakeItsTextOptionsSaysSo) {
     const std::function<void(IZOLChartStyle*)> steps[] = {
         [](IZOLChartStyle* style) { host::LoadWithDom("<ChartStyle/>", style); },

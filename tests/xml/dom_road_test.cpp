@@ -1,4 +1,6 @@
 // ISPersistXml as a host calls it, with a context of its own or none.
+#include <cmath>
+
 #include "host/context.h"
 #include "host/document.h"
 #include "tests/support/support.h"
@@ -63,6 +65,20 @@ TEST(DomRoad, ABadValueEndsTheLoadAndWhatCameBeforeStays) {
     EXPECT_STATUS(TryLoadDom(Xml("ReportObject", "<Top>2147483648</Top>"), object), DISP_E_OVERFLOW);
 }
 
+TEST(DomRoad, AFailedSaveLeavesWhatCameBeforeAndNoHalfOfAChild) {
+    const auto format = New<IZOLStringFieldFormat, StringFieldFormat>();
+    const auto spacing = Get(format, &IZOLStringFieldFormat::get_IndentAndSpacingFormat);
+    ASSERT_OK(spacing->put_LineSpacing(std::nan("")));
+    const auto document = host::Document::New("StringFieldFormat");
+    EXPECT_STATUS(As<ISPersistXml>(format)->Save(document.root(), TRUE, nullptr), DISP_E_OVERFLOW);
+
+    std::string written;
+    for (auto node = xml::FirstChild(*document.root()); node; node = xml::NextSibling(*node)) {
+        written += ToUtf8(xml::NameOf(*node).view()) + " ";
+    }
+    EXPECT_EQ(written, "MaxNumberOfLines CharacterSpacing TextFormat ");
+}
+
 TEST(DomRoad, CreatesOnlyAllowedTypesAndTakesTheWrongClassAsAbsent) {
     EXPECT_STATUS(TryLoadDom(Xml("ReportObject", "<Border xsi:type='Scripting.FileSystemObject'/>")), CO_E_CLASSSTRING);
     const auto object = LoadDom<IZOLReportObject>(Xml("ReportObject", Child("ReportPartBookmark", "Border")));
@@ -86,8 +102,11 @@ TEST(DomRoad, WritesAVersionUnlessItIsInherited) {
         const char* before;
         const char* attribute;
         const char* after;
-    } cases[] = {{false, "2", "2", "2"}, {false, "7", "2", "2"}, {true, nullptr, "2", "2"},
-                 {true, "2", nullptr, "2"}, {true, "7", "2", "7"}};
+    } cases[] = {{false, "2", "2", "2"},
+                 {false, "7", "2", "2"},
+                 {true, nullptr, "2", "2"},
+                 {true, "2", nullptr, "2"},
+                 {true, "7", "2", "7"}};
     for (const auto& [inherit, before, attribute, after] : cases) {
         const auto context = MakeObject<host::Context>(host::Options{.inheritVersions = inherit});
         const ComPtr<ISerializationContext> versions = context;
