@@ -88,16 +88,11 @@ TEST_P(BadInput, ADocumentCutShortAnywhereIsRefused) {
 }
 
 TEST_P(BadInput, TheSampleReportCutShortAnywhereIsRefused) {
-#ifdef _WIN32
-    constexpr std::size_t kStep = 37;  // Wine may be running under emulation
-#else
-    constexpr std::size_t kStep = 1;
-#endif
     const std::string xml = ReadSourceFile("examples/sales_report.xml");
     const std::size_t whole = xml.rfind('>') + 1;
     ASSERT_OK(StatusOf(xml.substr(0, whole)));
-    for (std::size_t cut = 1; cut <= whole; cut += kStep) {
-        ASSERT_STATUS(StatusOf(xml.substr(0, whole - cut)), E_UNEXPECTED) << cut << " bytes short";
+    for (std::size_t length = 0; length < whole; ++length) {
+        ASSERT_STATUS(StatusOf(xml.substr(0, length)), E_UNEXPECTED) << length;
     }
 }
 
