@@ -40,6 +40,15 @@ test-windows:
 	$(call build,windows)
 	ctest --preset windows
 
+.PHONY: bench build-bench
+build-bench:
+	@tools/install_packages.sh linux
+	@tools/install_packages.sh bench
+	$(call build,bench,quorvel_bench)
+
+bench: build-bench
+	build/bench/bin/quorvel_bench build/bench.json --benchmark_enable_random_interleaving
+
 format:
 	@tools/install_packages.sh format
 	$(CXX_FILES) | xargs -0 clang-format -i

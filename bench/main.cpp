@@ -1,0 +1,154 @@
+// Times the library against a bare parse of the same document, prints the figures and writes them as JSON.
+//
+//     quorvel_bench [OUT.json] [--benchmark_filter=dom_load/5000/ ...]
+//
+// A filtered run, which is for profiling, prints the times alone. Fails when a figure is over its limit.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <vector>
+
+#include "bench/operations.h"
+#include "host/errors.h"
+#include "host/servers.h"
+
+namespace quorvel::bench {
+namespace {
+
+struct Operation {
+    std::string key;
+    void (*run)(benchmark::State&, const Sample&);
+    double limit;  // in bare parses
+};
+
+const Operation kBareParse{"bare_parse", BareParse, 1.0};
+const Operation kOperations[] = {
+    {"events_load", EventsLoad, 2.0}, {"dom_load", DomLoad, 2.0}, {"writer_save", WriterSave, 1.0},
+    {"dom_save", DomSave, 2.0},       {"clone", Clone, 0.5},      {"equals", Equals, 0.5},
+};
+constexpr double kGrowthLimit = 1.5;
+constexpr double kMemoryLimit = 1.5;
+
+constexpr int kObjects = 5'000;
+constexpr int kManyObjects = 50'000;
+
+struct Case {
+    int objects;
+    bool contentReferences;
+
+    auto operator<=>(const Case&) const = default;
+};
+
+constexpr Case kMainCase{kObjects, false};
+
+const Sample& SampleOf(Case which) {
+    static std::map<Case, Sample> samples;
+    return samples.try_emplace(which, which.objects, host::Options{.contentReferences = which.contentReferences})
+        .first->second;
+}
+
+std::string NameOf(const Operation& operation, Case which) {
+    return operation.key + (which.contentReferences ? "/references/" : "/") + std::to_string(which.objects);
+}
+
+void Register(const Operation& operation, Case which) {
+    const auto run = [&operation, which](benchmark::State& state) { operation.run(state, SampleOf(which)); };
+    benchmark::RegisterBenchmark(NameOf(operation, which).c_str(), run)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(which.objects == kObjects ? 15 : 3);
+}
+
+// Prints and keeps the median processor time of each benchmark.
+class Medians : public benchmark::ConsoleReporter {
+public:
+    Medians() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.aggregate_name != "median") continue;
+            times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            ConsoleReporter::ReportRuns({run});
+        }
+    }
+
+    double Of(const Operation& operation, Case which) const { return times_.at(NameOf(operation, which)); }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+struct Figure {
+    std::string key;
+    double value;
+    double limit;
+};
+
+std::vector<Figure> FiguresOf(const Medians& times) {
+    std::vector<Figure> figures;
+    double growth = 0;
+    for (const Operation& operation : kOperations) {
+        figures.push_back(
+            {operation.key, times.Of(operation, kMainCase) / times.Of(kBareParse, kMainCase), operation.limit});
+        for (const bool references : {false, true}) {
+            const auto perObject = [&](int objects) { return times.Of(operation, {objects, references}) / objects; };
+            growth = std::max(growth, perObject(kManyObjects) / perObject(kObjects));
+        }
+    }
+    figures.push_back({"growth", growth, kGrowthLimit});
+    const Sample& sample = SampleOf(kMainCase);
+    figures.push_back({"memory", static_cast<double>(HeapOfLoadedReport(sample)) / sample.xml.size(), kMemoryLimit});
+    return figures;
+}
+
+bool IsWithinLimit(const Figure& figure) { return figure.value <= figure.limit; }
+
+void PrintTable(const std::vector<Figure>& figures) {
+    std::printf("\n%d objects, %.1f MB of XML\n\n%-12s %8s %8s\n", kObjects, SampleOf(kMainCase).xml.size() / 1e6,
+                "key", "measured", "at most");
+    for (const Figure& figure : figures) {
+        std::printf("%-12s %8.2f %8.1f%s\n", figure.key.c_str(), figure.value, figure.limit,
+                    IsWithinLimit(figure) ? "" : "  OVER");
+    }
+}
+
+void WriteJson(const std::vector<Figure>& figures, const std::string& path) {
+    std::ofstream file(path);
+    const char* separator = "{\n";
+    for (const Figure& figure : figures) {
+        file << std::exchange(separator, ",\n") << "  \"" << figure.key << "\": " << figure.value;
+    }
+    if (!(file << "\n}\n" << std::flush)) throw std::runtime_error("Cannot write " + path);
+}
+
+bool Run(const char* jsonPath) {
+    host::RegisterServers();
+    Register(kBareParse, kMainCase);
+    for (const Operation& operation : kOperations) {
+        for (const bool references : {false, true}) {
+            for (const int objects : {kObjects, kManyObjects}) Register(operation, {objects, references});
+        }
+    }
+    Medians times;
+    benchmark::RunSpecifiedBenchmarks(&times);
+    if (!benchmark::GetBenchmarkFilter().empty()) return true;
+
+    const std::vector<Figure> figures = FiguresOf(times);
+    PrintTable(figures);
+    if (jsonPath) WriteJson(figures, jsonPath);
+    return std::ranges::all_of(figures, IsWithinLimit);
+}
+
+}  // namespace
+}  // namespace quorvel::bench
+
+int main(int count, char** arguments) try {
+    benchmark::Initialize(&count, arguments);
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    const char* const jsonPath = count > 1 ? arguments[1] : nullptr;
+    return quorvel::host::Explained("Cannot run the benchmark", [&] { return quorvel::bench::Run(jsonPath) ? 0 : 1; });
+} catch (const std::exception& error) {
+    std::cerr << "quorvel_bench: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,35 @@
+// What is timed. Each operation checks its result against the source report, off the clock, and throws when it is
+// wrong.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/report.h"
+#include "host/xml.h"
+
+namespace quorvel::bench {
+
+struct Sample {
+    Sample(int objects, const host::Options& options);
+
+    host::Options options;
+    ComPtr<IZOLReportDocument> report;  // never compared, since Equals makes the children that are absent
+    std::string xml;
+};
+
+// Expat with empty handlers: the yardstick.
+void BareParse(benchmark::State& state, const Sample& sample);
+
+void EventsLoad(benchmark::State& state, const Sample& sample);
+void DomLoad(benchmark::State& state, const Sample& sample);
+void WriterSave(benchmark::State& state, const Sample& sample);
+void DomSave(benchmark::State& state, const Sample& sample);
+void Clone(benchmark::State& state, const Sample& sample);
+void Equals(benchmark::State& state, const Sample& sample);
+
+// The bytes that the report holds once it is loaded, the allocator's overhead included.
+std::size_t HeapOfLoadedReport(const Sample& sample);
+
+}  // namespace quorvel::bench
