@@ -1,12 +1,13 @@
 # Short names for the CMake presets. Each target first installs the packages that it lacks.
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 CXX_FILES = find $(wildcard src platform host examples tests bench fuzz) \( -name '*.cpp' -o -name '*.h' \) -print0
 
 # $(call build,PRESET[,TARGETS])
 build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) $(addprefix --target ,$(2))
 
-.PHONY: all demo test test-sanitize test-thread test-install windows test-windows format check-format clean
+.PHONY: all demo test test-sanitize test-thread test-install fuzz windows test-windows format check-format clean
 .NOTPARALLEL:
 
 all:
@@ -30,6 +31,13 @@ test-install:
 	@tools/install_packages.sh linux
 	$(call build,linux,quorvel quorvel_siblings quorvel_host)
 	tests/scripts/install_test.sh build/linux
+
+fuzz:
+	@tools/install_packages.sh linux
+	@tools/install_packages.sh fuzz
+	$(call build,fuzz)
+	fuzz/run.sh dom $(FUZZ_SECONDS)
+	fuzz/run.sh events $(FUZZ_SECONDS)
 
 windows:
 	@tools/install_packages.sh windows

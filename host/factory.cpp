@@ -26,7 +26,7 @@ struct ClassTable {
 
     void Add(REFGUID libraryId) {
         ComPtr<ITypeLib> library;
-        Check(LoadRegTypeLib(libraryId, 1, 0, 0x409, library.put()));
+        Check(LoadRegTypeLib(libraryId, 1, 0, kLibraryLocale, library.put()));
         for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
             ComPtr<ITypeInfo> type;
             Check(library->GetTypeInfo(index, type.put()));

@@ -7,8 +7,9 @@ case "${1:-}" in
     linux) needed="$common g++ python3 libgtest-dev libgmock-dev libpugixml-dev libexpat1-dev" ;;
     windows) needed="$common g++-mingw-w64-i686-posix googletest wine wine32:i386" ;;
     bench) needed="libbenchmark-dev" ;;
+    fuzz) needed="clang-19 libclang-rt-19-dev llvm-19" ;;
     format) needed="clang-format" ;;
-    *) echo "usage: $0 linux|windows|bench|format" >&2; exit 2 ;;
+    *) echo "usage: $0 linux|windows|bench|fuzz|format" >&2; exit 2 ;;
 esac
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

@@ -1,0 +1,15 @@
+// What must hold for any bytes whatever. The fuzzers look for exceptions to it, and the tests replay what they found.
+#pragma once
+
+#include "host/xml.h"
+
+namespace quorvel::fuzz {
+
+using Reader = ComPtr<IUnknown> (*)(std::string_view);
+
+// False if the document is refused. What loads must save and load again, and be settled by then: the second save
+// equals the third. Cloning and comparing may fail, but only with a status. Throws if any of this does not hold.
+// The low five bits of the choice are the four options and the writing road.
+bool SurvivesRoundTrip(Reader read, std::string_view xml, std::size_t choice);
+
+}  // namespace quorvel::fuzz
