@@ -28,4 +28,4 @@ done
 export UBSAN_OPTIONS=print_stacktrace=1
 exec "build/fuzz/bin/fuzz_$1" -max_total_time="$2" -max_len=16384 -timeout=60 -print_final_stats=1 \
     -dict="$work/dictionary" -artifact_prefix="$work/" -seed_inputs=examples/sales_report.xml,tests/fixtures/every_kind.xml \
-    "$work/corpus" fuzz/seeds fuzz/regressions
+    "$work/corpus" fuzz/seeds

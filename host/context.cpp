@@ -50,14 +50,20 @@ STDMETHODIMP Context::RecordContent(LONG objectId, IUnknown* recorded) {
     return Guard([&] { contentIds_.try_emplace(contents_.ContentOf(recorded).number, objectId); });
 }
 
-ComPtr<IUnknown> Context::Loaded(LONG id) const {
+ComPtr<IUnknown> Context::Follow(LONG id) {
     const auto found = loaded_.find(id);
-    return found == loaded_.end() ? nullptr : found->second;
+    if (found == loaded_.end()) return nullptr;
+    // The root is still loading, and the reader refuses it.
+    if (budget_ && id != rootId_ && SUCCEEDED(referenceStatus_)) {
+        referenceStatus_ = Guard([&] { budget_->Charge(id, found->second.get()); });
+    }
+    Check(referenceStatus_);
+    return found->second;
 }
 
 STDMETHODIMP Context::FindObjectById(LONG objectId, IUnknown** found) {
     return Answer(found, [&] {
-        ComPtr<IUnknown> object = Loaded(objectId);
+        ComPtr<IUnknown> object = Follow(objectId);
         missedId_ = object ? 0 : objectId;
         return object.detach();
     });
@@ -65,7 +71,7 @@ STDMETHODIMP Context::FindObjectById(LONG objectId, IUnknown** found) {
 
 STDMETHODIMP Context::FindObjectByContentId(LONG contentId, IUnknown** found) {
     return Answer(found, [&] {
-        ComPtr<IUnknown> object = Loaded(contentId);
+        ComPtr<IUnknown> object = Follow(contentId);
         if (contentId != rootId_ && SharesContent(object.get())) object = CopyContent(object.get(), *factory_);
         // The reader asked for this element's own id just before, and does not register what it finds here.
         if (object) Check(AddObjectById(missedId_, object.get()));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "framework/bstr.h"
 #include "host/content_index.h"
 #include "host/factory.h"
+#include "host/reference_budget.h"
 #include "host/writer_base.h"
 #include "host/xml.h"
 
@@ -26,6 +28,11 @@ public:
 
     // The library does not read the root element's id, yet has to recognise a reference to it.
     void PrepareToLoad(IUnknown* root, LONG id);
+
+    // Refuses references once they stand for far more than a document of this size. The library's DOM reader takes a
+    // refusal for a miss and goes on, so check the status after it.
+    void LimitReferences(std::size_t documentSize) { budget_.emplace(documentSize); }
+    HRESULT referenceStatus() const { return referenceStatus_; }
 
     STDMETHODIMP GetObjectId(IUnknown* written, LONG* objectId) override;
     STDMETHODIMP GetContentId(IUnknown* written, LONG* contentId) override;
@@ -65,7 +72,7 @@ private:
         LONG id;
     };
 
-    ComPtr<IUnknown> Loaded(LONG id) const;
+    ComPtr<IUnknown> Follow(LONG id);
 
     Options options_;
     ComPtr<ObjectFactory> factory_ = MakeObject<ObjectFactory>();
@@ -78,6 +85,8 @@ private:
     std::unordered_map<LONG, ComPtr<IUnknown>> loaded_;
     LONG rootId_ = 0;
     LONG missedId_ = 0;
+    std::optional<ReferenceBudget> budget_;
+    HRESULT referenceStatus_ = S_OK;
 };
 
 }  // namespace quorvel::host

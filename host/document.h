@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/xml.h"
 
 #include <msxml2.h>
@@ -19,12 +21,15 @@ public:
     static bool AltersInvalidText();
 
     IXMLDOMElement* root() const { return root_.get(); }
+    std::optional<std::size_t> parsedSize() const { return parsedSize_; }
     std::string Print(bool indent = false) const;
 
 private:
-    explicit Document(ComPtr<IXMLDOMElement> root) : root_(std::move(root)) {}
+    explicit Document(ComPtr<IXMLDOMElement> root, std::optional<std::size_t> parsedSize = {})
+        : root_(std::move(root)), parsedSize_(parsedSize) {}
 
     ComPtr<IXMLDOMElement> root_;  // keeps its whole document alive
+    std::optional<std::size_t> parsedSize_;
 };
 
 // The DOM road without the text. With no target, the root element's type is created.

@@ -54,12 +54,14 @@ ComPtr<IUnknown> LoadFromDocument(const Document& document, IUnknown* target) {
     return Explained("Cannot load the document", [&] {
         IXMLDOMElement& root = *document.root();
         const auto context = MakeObject<Context>();
+        if (const auto size = document.parsedSize()) context->LimitReferences(*size);
         Check(context->PutXmlVersion(AttributeOf(root, xml::kVersionAttribute).get()));
         const auto persistent =
             target ? Query<ISPersistXml>(target)
                    : context->factory().Create<ISPersistXml>(AttributeOf(root, xml::kTypeAttribute).view());
         context->PrepareToLoad(persistent.get(), xml::TextToLong(AttributeOf(root, xml::kIdAttribute).view()));
         Check(persistent->Load(&root, context.get()));
+        Check(context->referenceStatus());
         return Query<IUnknown>(persistent);
     });
 }

@@ -24,7 +24,7 @@ LONG IdOf(EventDriver::Attributes attributes, Name name) {
 }
 
 ComPtr<IUnknown> Load(std::string_view xml, IUnknown* target) {
-    EventDriver driver(target);
+    EventDriver driver(target, xml.size());
     Explained("Cannot load the document", [&] { ParseEvents(xml, driver); });
     return driver.root();
 }

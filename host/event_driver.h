@@ -14,7 +14,9 @@ public:
     using Attributes = const char* const*;
 
     // With no target, the root element's type is created.
-    explicit EventDriver(IUnknown* target) : target_(target) {}
+    EventDriver(IUnknown* target, std::size_t documentSize) : target_(target) {
+        context_->LimitReferences(documentSize);
+    }
 
     void StartElement(std::string_view name, Attributes attributes);
     void Characters(std::string_view chunk);

@@ -60,7 +60,7 @@ Document Document::Parse(std::string_view xml) {
         xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
     if (!result)
         FailWith(result.status == pugi::status_out_of_memory ? E_OUTOFMEMORY : kMalformedXml, result.description());
-    return Document(ComPtr<IXMLDOMElement>::attach(document->Wrap(document->tree().document_element())));
+    return Document(ComPtr<IXMLDOMElement>::attach(document->Wrap(document->tree().document_element())), xml.size());
 }
 
 bool Document::AltersInvalidText() { return false; }

@@ -99,7 +99,7 @@ Document Document::Parse(std::string_view xml) {
         ComPtr<IXMLDOMElement> root;
         if (loaded) Check(document->get_documentElement(root.put()));
         if (!root) ReportParseError(*document);
-        return Document(root);
+        return Document(root, xml.size());
     });
 }
 

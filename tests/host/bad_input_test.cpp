@@ -134,6 +134,21 @@ TEST_P(BadInput, AnObjectCannotHoldItself) {
     }
 }
 
+TEST_P(BadInput, ReferencesCannotStandForFarMoreThanTheDocument) {
+    // 64 KiB of text, and then references to it: about 400 fit into 16 MiB and a hundred times the document.
+    const auto withCopies = [](const std::string& attribute, int count) {
+        const std::string item = "<ReportObject xsi:type='VelloraReports.FieldObject'><FontColor ";
+        std::string items = item +
+                            "xsi:type='VelloraReports.FontColor' id='1'><Font xsi:type='VelloraReports.Font'><Name>" +
+                            std::string(1 << 16, 'x') + "</Name></Font></FontColor></ReportObject>";
+        for (int i = 0; i < count; ++i) items += item + attribute + "='1'/></ReportObject>";
+        return Xml("ReportObjects", items);
+    };
+    EXPECT_OK(StatusOf(withCopies("id", 380)));
+    EXPECT_STATUS(StatusOf(withCopies("id", 440)), E_UNEXPECTED);
+    EXPECT_STATUS(StatusOf(withCopies("content-id", 440)), E_UNEXPECTED);
+}
+
 TEST_P(BadInput, DeepPlainElementsDoNotOverflowTheStack) {
     std::string deep;
     for (const char* tag : {"<x>", "</x>"}) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "framework/com_ptr.h"
+
+namespace quorvel::host {
+
+// A reference takes a few bytes, but a save or a clone spells out all that it stands for. Lists that repeat lists
+// would let ten kilobytes stand for billions of objects, so a document may refer to only so much.
+class ReferenceBudget {
+public:
+    explicit ReferenceBudget(std::size_t documentSize);
+
+    // For one reference to an object that has loaded. Throws E_UNEXPECTED when the budget is spent.
+    void Charge(LONG id, IUnknown* object);
+
+private:
+    class Meter;
+
+    void Spend(std::uint64_t bytes);
+
+    std::uint64_t left_;
+    std::unordered_map<LONG, std::uint64_t> sizes_;  // by id
+};
+
+}  // namespace quorvel::host
