@@ -24,8 +24,13 @@ classes=$(names '\bcoclass \K\w+|QV_IMPLEMENTS\(.*, \K\w+')
 for class in $classes; do
     echo "<A xsi:type=\"VelloraReports.$class\"/>" >"$work/corpus/$class"
 done
+# And a variant of every type: a document has room for only one.
+for type in String Integer Boolean Double Decimal Nothing Null; do
+    echo "<A xsi:type=\"VelloraReports.ReportDocument\"><Timestamp VariantType=\"$type\">-1.5E1</Timestamp></A>" \
+        >"$work/corpus/$type"
+done
 
 export UBSAN_OPTIONS=print_stacktrace=1
 exec "build/fuzz/bin/fuzz_$1" -max_total_time="$2" -max_len=16384 -timeout=60 -print_final_stats=1 \
-    -dict="$work/dictionary" -artifact_prefix="$work/" -seed_inputs=examples/sales_report.xml,tests/fixtures/every_kind.xml \
-    "$work/corpus" fuzz/seeds
+    -dict="$work/dictionary" -artifact_prefix="$work/" \
+    -seed_inputs=examples/sales_report.xml,tests/fixtures/every_kind.xml "$work/corpus" fuzz/seeds
