@@ -3,6 +3,8 @@
 //     quorvel_bench [OUT.json] [--benchmark_filter=dom_load/5000/ ...]
 //
 // A filtered run, which is for profiling, prints the times alone. Fails when a figure is over its limit.
+#include <malloc.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -122,7 +124,15 @@ void WriteJson(const std::vector<Figure>& figures, const std::string& path) {
     if (!(file << "\n}\n" << std::flush)) throw std::runtime_error("Cannot write " + path);
 }
 
+// Left alone, the allocator keeps the pages of a small run for the next one and returns those of a large run to the
+// system. Growth would then compare a run without page faults to one with them, and measure the kernel.
+void KeepHeapPages() {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+}
+
 bool Run(const char* jsonPath) {
+    KeepHeapPages();
     host::RegisterServers();
     Register(kBareParse, kMainCase);
     for (const Operation& operation : kOperations) {

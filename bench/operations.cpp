@@ -49,12 +49,19 @@ Sample::Sample(int objects, const host::Options& saveOptions)
 }
 
 void BareParse(benchmark::State& state, const Sample& sample) {
+    // Expat copies what it is given. Pieces stay in the cache, which makes the yardstick as quick as it can be.
+    constexpr std::size_t kChunk = 1 << 20;
     for (auto _ : state) {
         const XML_Parser parser = XML_ParserCreate("UTF-8");
         XML_SetElementHandler(
             parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
         XML_SetCharacterDataHandler(parser, [](void*, const char*, int) {});
-        const XML_Status status = XML_Parse(parser, sample.xml.data(), static_cast<int>(sample.xml.size()), XML_TRUE);
+        XML_Status status = XML_STATUS_OK;
+        for (std::string_view rest = sample.xml; status == XML_STATUS_OK && !rest.empty();) {
+            const std::string_view chunk = rest.substr(0, kChunk);
+            rest.remove_prefix(chunk.size());
+            status = XML_Parse(parser, chunk.data(), static_cast<int>(chunk.size()), rest.empty());
+        }
         XML_ParserFree(parser);
         Require(status == XML_STATUS_OK);
     }

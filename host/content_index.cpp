@@ -57,7 +57,7 @@ private:
         });
     }
 
-    std::size_t NumberOf(IUnknown* child) {
+    LONG NumberOf(IUnknown* child) {
         if (!child) return 0;
         ++children_;
         return index_.Visit(child, &entry_, depth_ + 1).content.number;
@@ -76,10 +76,9 @@ ContentIndex::Entry& ContentIndex::Visit(IUnknown* object, Entry* holder, int de
         for (; entry && entry->content.replaceable; entry = entry->holder) entry->content.replaceable = false;
     };
 
-    const ComPtr<IUnknown> identity = Query<IUnknown>(object);
-    const auto [place, isNew] = entries_.try_emplace(identity.get(), Entry{identity, {}, holder});
-    Entry& entry = place->second;
-    if (!isNew) {
+    ComPtr<IUnknown> identity = Query<IUnknown>(object);
+    Entry& entry = entries_[identity.get()];
+    if (entry.object) {
         if (entry.content.number == 0) Fail(E_UNEXPECTED);  // it holds itself
         if (holder) {
             // Only its id says that this object is shared, so whatever holds it must write it.
@@ -88,6 +87,7 @@ ContentIndex::Entry& ContentIndex::Visit(IUnknown* object, Entry* holder, int de
         }
         return entry;
     }
+    entry = {std::move(identity), {}, holder};
     if (depth > xml::kMaxObjectDepth) Fail(E_UNEXPECTED);
 
     const std::size_t start = record_.size();
@@ -105,7 +105,7 @@ ContentIndex::Entry& ContentIndex::Visit(IUnknown* object, Entry* holder, int de
         isComplete = count == recorder.children();
     }
     // What the record does not tell in full is equal to nothing else.
-    const std::size_t unused = ++lastNumber_;
+    const LONG unused = ++lastNumber_;
     entry.content.number = isComplete ? numbers_.try_emplace(record_.substr(start), unused).first->second : unused;
     record_.resize(start);
     return entry;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "framework/com_ptr.h"
+#include "framework/id_map.h"
 #include "quorvel_persistence.h"
 
 namespace quorvel::host {
@@ -13,7 +14,7 @@ namespace quorvel::host {
 class ContentIndex {
 public:
     struct Content {
-        std::size_t number = 0;   // the same for objects that write exactly the same
+        LONG number = 0;          // the same for objects that write exactly the same
         bool replaceable = true;  // a copy of an equal object would lose nothing
     };
 
@@ -31,9 +32,9 @@ private:
 
     Entry& Visit(IUnknown* object, Entry* holder, int depth);
 
-    std::unordered_map<IUnknown*, Entry> entries_;
-    std::unordered_map<std::string, std::size_t> numbers_;
-    std::size_t lastNumber_ = 0;
+    IdMap<IUnknown*, Entry> entries_;
+    std::unordered_map<std::string, LONG> numbers_;
+    LONG lastNumber_ = 0;
     std::string record_;  // a stack: the records of the objects being visited
 };
 

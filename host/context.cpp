@@ -29,9 +29,9 @@ STDMETHODIMP Context::GetObjectId(IUnknown* written, LONG* objectId) {
     return Answer(objectId, [&]() -> LONG {
         ComPtr<IUnknown> identity = Query<IUnknown>(written);
         if (!identity) return 0;
-        IUnknown* const key = identity.get();
-        const auto nextId = static_cast<LONG>(written_.size() + 1);
-        return written_.try_emplace(key, Written{std::move(identity), nextId}).first->second.id;
+        Written& known = written_[identity.get()];
+        if (!known.object) known = {std::move(identity), static_cast<LONG>(written_.size())};
+        return known.id;
     });
 }
 
@@ -39,26 +39,29 @@ STDMETHODIMP Context::GetContentId(IUnknown* written, LONG* contentId) {
     return Answer(contentId, [&]() -> LONG {
         if (!options_.contentReferences || !SharesContent(written)) return 0;
         const ContentIndex::Content content = contents_.ContentOf(written);
-        const auto found = contentIds_.find(content.number);
-        return content.replaceable && found != contentIds_.end() ? found->second : 0;
+        const LONG* const first = contentIds_.Find(content.number);
+        return content.replaceable && first ? *first : 0;
     });
 }
 
 // A load calls this too, before the object has any content. There its id is all that is needed to find it.
 STDMETHODIMP Context::RecordContent(LONG objectId, IUnknown* recorded) {
-    if (!options_.contentReferences || written_.empty() || !SharesContent(recorded)) return S_OK;
-    return Guard([&] { contentIds_.try_emplace(contents_.ContentOf(recorded).number, objectId); });
+    if (!options_.contentReferences || written_.size() == 0 || !SharesContent(recorded)) return S_OK;
+    return Guard([&] {
+        const LONG number = contents_.ContentOf(recorded).number;
+        if (!contentIds_.Find(number)) contentIds_[number] = objectId;
+    });
 }
 
 ComPtr<IUnknown> Context::Follow(LONG id) {
-    const auto found = loaded_.find(id);
-    if (found == loaded_.end()) return nullptr;
+    const ComPtr<IUnknown>* const found = loaded_.Find(id);
+    if (!found) return nullptr;
     // The root is still loading, and the reader refuses it.
     if (budget_ && id != rootId_ && SUCCEEDED(referenceStatus_)) {
-        referenceStatus_ = Guard([&] { budget_->Charge(id, found->second.get()); });
+        referenceStatus_ = Guard([&] { budget_->Charge(id, found->get()); });
     }
     Check(referenceStatus_);
-    return found->second;
+    return *found;
 }
 
 STDMETHODIMP Context::FindObjectById(LONG objectId, IUnknown** found) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
 
 #include "framework/bstr.h"
+#include "framework/id_map.h"
 #include "host/content_index.h"
 #include "host/factory.h"
 #include "host/reference_budget.h"
@@ -78,11 +78,11 @@ private:
     ComPtr<ObjectFactory> factory_ = MakeObject<ObjectFactory>();
     Bstr version_;
 
-    std::unordered_map<IUnknown*, Written> written_;
+    IdMap<IUnknown*, Written> written_;
     ContentIndex contents_;
-    std::unordered_map<std::size_t, LONG> contentIds_;  // by content number
+    IdMap<LONG, LONG> contentIds_;  // by content number
 
-    std::unordered_map<LONG, ComPtr<IUnknown>> loaded_;
+    IdMap<LONG, ComPtr<IUnknown>> loaded_;
     LONG rootId_ = 0;
     LONG missedId_ = 0;
     std::optional<ReferenceBudget> budget_;

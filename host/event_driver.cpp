@@ -150,10 +150,10 @@ void EventDriver::CloseObject() {
 
 // 0 for an id that no object has.
 int EventDriver::HeightOf(LONG id) const {
-    const auto found = heights_.find(id);
-    if (found == heights_.end()) return 0;
-    if (found->second == 0) Fail(E_UNEXPECTED);  // the object would hold itself
-    return found->second;
+    const int* const height = heights_.Find(id);
+    if (!height) return 0;
+    if (*height == 0) Fail(E_UNEXPECTED);  // the object would hold itself
+    return *height;
 }
 
 // References count too: a chain of them could make a flat document into objects too deep to save or to release.

@@ -64,8 +64,8 @@ private:
     ComPtr<Context> context_ = MakeObject<Context>();
     std::vector<Element> elements_;
     std::vector<Object> objects_;
-    std::unordered_map<LONG, int> heights_;  // by id; 0 while the object is being loaded
-    Text path_;                              // "/Root/Child/Grandchild"
+    IdMap<LONG, int> heights_;  // by id; 0 while the object is being loaded
+    Text path_;                 // "/Root/Child/Grandchild"
     std::size_t skippedDepth_ = 0;
 
     // The value of the innermost element.

@@ -94,14 +94,28 @@ template <class Char>
 std::string Printer<Char>::Finish() {
     if (indent_) BreakLine();
     buffer_.resize(size_);
-    return std::move(buffer_);
+    for (const std::string& block : fullBlocks_) size_ += block.size();
+    std::string document;
+    document.reserve(size_);
+    for (const std::string& block : fullBlocks_) document += block;
+    document += buffer_;
+    return document;
 }
 
 template <class Char>
 inline char* Printer<Char>::Reserve(std::size_t bytes) {
-    constexpr std::size_t kStep = 4096;
-    if (buffer_.size() - size_ < bytes) buffer_.resize(size_ + bytes + kStep);
+    if (buffer_.size() - size_ < bytes) StartBlock(bytes);
     return buffer_.data() + size_;
+}
+
+// With room to spare, since a long text asks for all of its rest again after each escape.
+template <class Char>
+void Printer<Char>::StartBlock(std::size_t bytes) {
+    constexpr std::size_t kBlockSize = 16 * 1024;
+    std::string block(std::max(kBlockSize, bytes + bytes / 2), '\0');
+    fullBlocks_.emplace_back().swap(buffer_);
+    fullBlocks_.back().resize(std::exchange(size_, 0));
+    buffer_ = std::move(block);
 }
 
 template <class Char>

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/text.h"
 
@@ -27,11 +28,14 @@ private:
     enum class Last { kStartTag, kText, kEndTag };
 
     char* Reserve(std::size_t bytes);
+    void StartBlock(std::size_t bytes);
     void Append(std::string_view markup);
     void AppendEscaped(View text, bool inAttribute = false);
     void BreakLine();
 
-    std::string buffer_;  // used up to size_
+    // The document is joined once, at the end: a string that grew would copy all of it again and again.
+    std::vector<std::string> fullBlocks_;
+    std::string buffer_;  // the last block, used up to size_
     std::size_t size_ = 0;
     std::size_t depth_ = 0;
     Last last_ = Last::kEndTag;

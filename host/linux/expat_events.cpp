@@ -9,8 +9,8 @@
 namespace quorvel::host {
 namespace {
 
-// Expat takes a length as an int.
-constexpr std::size_t kMaxChunk = 1 << 28;
+// Expat copies what it is given, so it gets the document in pieces.
+constexpr std::size_t kMaxChunk = 1 << 20;
 
 struct Parse {
     XML_Parser parser;

@@ -6,9 +6,13 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstPairedCharacter = 0x10000;
 
-bool IsAscii(std::string_view bytes) {
-    unsigned char bits = 0;
-    for (const char byte : bytes) bits |= byte;
+// Writes a character for each byte, and says whether they were all ASCII, which makes that right.
+bool WidenAscii(std::string_view bytes, OLECHAR* out) {
+    unsigned bits = 0;
+    for (const unsigned char byte : bytes) {
+        bits |= byte;
+        *out++ = byte;
+    }
     return bits < 0x80;
 }
 
@@ -70,10 +74,7 @@ void AppendFromUtf8(Text& out, std::string_view bytes) {
     const std::size_t start = out.size();
     out.resize(start + bytes.size());
     OLECHAR* next = out.data() + start;
-    if (IsAscii(bytes)) {
-        std::ranges::copy(bytes, next);
-        return;
-    }
+    if (WidenAscii(bytes, next)) return;
     while (!bytes.empty()) {
         char32_t character = TakeCharacter(bytes);
         if (character == kNotACharacter) character = kReplacement;
@@ -94,9 +95,9 @@ Text FromUtf8(std::string_view bytes) {
 
 Bstr BstrFromUtf8(std::string_view bytes) {
     constexpr std::size_t kShort = 128;
-    if (bytes.size() > kShort || !IsAscii(bytes)) return Bstr(FromUtf8(bytes));
     OLECHAR widened[kShort];
-    return Bstr(TextView(widened, std::ranges::copy(bytes, widened).out));
+    if (bytes.size() > kShort || !WidenAscii(bytes, widened)) return Bstr(FromUtf8(bytes));
+    return Bstr(TextView(widened, bytes.size()));
 }
 
 }  // namespace quorvel

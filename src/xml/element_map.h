@@ -24,11 +24,13 @@ struct XmlOperations {
     void (*save)(PersistentObject&, xml::DomWriter&, Name);
     void (*load)(PersistentObject&, xml::DomReader&, Name);
     void (*write)(PersistentObject&, xml::MapWriter&, Name);
-
-    // `below` is what follows the row's name in the path. No answer: the row has no such element.
-    std::optional<SAXValueType> (*announce)(TextView below);
     void (*setValue)(PersistentObject&, const xml::SaxValue&);
-    void (*reset)(PersistentObject&);
+    void (*reset)(PersistentObject&) = nullptr;  // only a container has it
+
+    // What the element announces. One with parts has `announce` instead, which gets what follows the row's name in the
+    // path, and has no answer for a part that it lacks.
+    SAXValueType type = SAXValueNone;
+    std::optional<SAXValueType> (*announce)(TextView below) = nullptr;
 };
 
 // One row. It takes no part in an operation whose pointer is null.

@@ -19,6 +19,7 @@ LoadScope::LoadScope(IUnknown* identity, LONG id)
       id_(id),
       depth_(parent_ ? parent_->depth_ + 1 : 1) {
     if (depth_ > kMaxObjectDepth) Fail(E_UNEXPECTED);
+    if (!parent_) heights_.emplace();
     innermost = this;
 }
 
@@ -27,7 +28,7 @@ LoadScope::~LoadScope() { innermost = parent_; }
 void LoadScope::Finish() {
     if (!parent_) return;
     parent_->height_ = std::max(parent_->height_, height_ + 1);
-    if (height_ > 1) root_.heights_[identity_] = height_;
+    if (height_ > 1) (*root_.heights_)[identity_] = height_;
 }
 
 bool LoadScope::IsInnermost(IUnknown* identity) { return innermost && innermost->identity_ == identity; }
@@ -42,9 +43,8 @@ void LoadScope::AdmitEarlierObject(IUnknown* identity) {
     for (const LoadScope* scope = innermost; scope; scope = scope->parent_) {
         if (scope->identity_ == identity) Fail(E_UNEXPECTED);
     }
-    const auto& heights = innermost->root_.heights_;
-    const auto known = heights.find(identity);
-    const int height = known == heights.end() ? 1 : known->second;
+    const int* const known = innermost->root_.heights_->Find(identity);
+    const int height = known ? *known : 1;
     if (innermost->depth_ + height > kMaxObjectDepth) Fail(E_UNEXPECTED);
     innermost->height_ = std::max(innermost->height_, height + 1);
 }

@@ -2,9 +2,9 @@
 // or one too deep to load, copy or destroy on the stack. Both faults throw E_UNEXPECTED.
 #pragma once
 
-#include <unordered_map>
+#include <optional>
 
-#include "framework/platform.h"
+#include "framework/id_map.h"
 
 namespace quorvel::xml {
 
@@ -31,7 +31,7 @@ private:
     LONG id_;
     int depth_;
     int height_ = 1;
-    std::unordered_map<IUnknown*, int> heights_;  // in the root: of the objects loaded so far, where above 1
+    std::optional<IdMap<IUnknown*, int>> heights_;  // in the root: of the objects loaded so far, where above 1
 };
 
 }  // namespace quorvel::xml

@@ -19,6 +19,14 @@ ComPtr<IXMLDOMElement> ElementOf(IUnknown* node) {
 
 bool IsOwnElement(LPCOLESTR path) { return !path || !*path; }
 
+// What follows the path's first element; null when that has another name.
+LPCOLESTR PathBelow(Name element, LPCOLESTR path) {
+    for (const OLECHAR character : element.view()) {
+        if (*path++ != character) return nullptr;
+    }
+    return !*path || *path == '/' ? path : nullptr;
+}
+
 }  // namespace
 
 HRESULT PersistentObject::GetInterfaceIIDs(ULONG* count, IID** ids) {
@@ -78,12 +86,11 @@ HRESULT PersistentObject::WriteElementMap(ISXmlWriter* writer, ISXmlContext* con
 
 PersistentObject::Match PersistentObject::FindElement(LPCOLESTR path) const {
     if (IsOwnElement(path)) return {};
-    LPCOLESTR end = path;
-    while (*end && *end != '/') ++end;
-    const TextView name(path, end - path);
     for (const Row& row : Rows()) {
-        if (!row.xml || row.element.view() != name) continue;
-        if (const auto type = row.xml->announce(end)) return {&row, *type};
+        const LPCOLESTR below = row.xml ? PathBelow(row.element, path) : nullptr;
+        if (!below) continue;
+        if (!row.xml->announce) return {&row, row.xml->type};
+        if (const auto type = row.xml->announce(below)) return {&row, *type};
     }
     return {};
 }
@@ -92,7 +99,7 @@ HRESULT PersistentObject::OnStartElement(LPCOLESTR path, void*, SAXValueType* va
     if (!valueType) return E_POINTER;
     if (IsOwnElement(path)) {
         for (const Row& row : Rows()) {
-            if (row.xml) row.xml->reset(*this);
+            if (row.xml && row.xml->reset) row.xml->reset(*this);
         }
         *valueType = SAXValueObject;
         return S_OK;

@@ -53,18 +53,20 @@ struct XmlRow {
     static void SetValue(PersistentObject& object, const xml::SaxValue& given) {
         Serializer::SetValue(Value(object), given);
     }
-    static void Reset(PersistentObject& object) {
-        if constexpr (requires { &Serializer::Reset; }) Serializer::Reset(Value(object));
-    }
-    static std::optional<SAXValueType> Announce(TextView below) {
+    static void Reset(PersistentObject& object) { Serializer::Reset(Value(object)); }
+
+    static constexpr XmlOperations MakeOperations() {
+        XmlOperations operations{&Save, &Load, &Write, &SetValue};
+        if constexpr (requires { &Serializer::Reset; }) operations.reset = &Reset;
         if constexpr (requires { Serializer::kType; }) {
-            return Serializer::kType;
+            operations.type = Serializer::kType;
         } else {
-            return Serializer::Announce(below);
+            operations.announce = &Serializer::Announce;
         }
+        return operations;
     }
 
-    static constexpr XmlOperations kOperations{&Save, &Load, &Write, &Announce, &SetValue, &Reset};
+    static constexpr XmlOperations kOperations = MakeOperations();
 };
 
 template <class T>
