@@ -59,7 +59,7 @@ void Register(const Operation& operation, Case which) {
     benchmark::RegisterBenchmark(NameOf(operation, which).c_str(), run)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
-        ->Repetitions(which.objects == kObjects ? 15 : 3);
+        ->Repetitions(which.objects == kObjects ? 15 : 5);
 }
 
 // Prints and keeps the median processor time of each benchmark.
@@ -107,8 +107,8 @@ std::vector<Figure> FiguresOf(const Medians& times) {
 bool IsWithinLimit(const Figure& figure) { return figure.value <= figure.limit; }
 
 void PrintTable(const std::vector<Figure>& figures) {
-    std::printf("\n%d objects, %.1f MB of XML\n\n%-12s %8s %8s\n", kObjects, SampleOf(kMainCase).xml.size() / 1e6,
-                "key", "measured", "at most");
+    std::printf("\n%d objects, %.1f MB of XML; the allocator keeps its pages between runs\n\n%-12s %8s %8s\n", kObjects,
+                SampleOf(kMainCase).xml.size() / 1e6, "key", "measured", "at most");
     for (const Figure& figure : figures) {
         std::printf("%-12s %8.2f %8.1f%s\n", figure.key.c_str(), figure.value, figure.limit,
                     IsWithinLimit(figure) ? "" : "  OVER");

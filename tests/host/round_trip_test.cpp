@@ -55,6 +55,13 @@ TEST(HostText, ComesBackExactly) {
     }
 }
 
+TEST(HostText, SurvivesBeingHandedToTheParserInPieces) {
+    std::string text;
+    while (text.size() < 1'200'000) text += "é😀x";
+    const auto loaded = host::LoadWithEvents(Xml("ConditionFormula", "<Text>" + text + "</Text>"));
+    EXPECT_TRUE(Get(loaded, &IZOLConditionFormula::get_Text) == text);
+}
+
 TEST(HostText, PiecesAreJoinedAndUnknownElementsSkippedWhole) {
     const std::string xml = Xml("ConditionFormula",
                                 "<Other><Text>no</Text></Other><Text> <![CDATA[<a>]]> <!--c-->&#x1F600;\r\nb</Text>"
