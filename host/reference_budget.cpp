@@ -54,7 +54,7 @@ ReferenceBudget::ReferenceBudget(std::size_t documentSize) : left_(kAlwaysAllowe
 
 // Measuring spends as it goes, so it cannot itself run away.
 void ReferenceBudget::Charge(LONG id, IUnknown* object) {
-    if (const auto known = sizes_.find(id); known != sizes_.end()) return Spend(known->second);
+    if (const std::uint64_t* known = sizes_.Find(id)) return Spend(*known);
     const std::uint64_t before = left_;
     Check(Meter(*this).Measure(object));
     sizes_[id] = before - left_;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 
 #include "framework/com_ptr.h"
+#include "framework/id_map.h"
 
 namespace quorvel::host {
 
@@ -22,7 +22,7 @@ private:
     void Spend(std::uint64_t bytes);
 
     std::uint64_t left_;
-    std::unordered_map<LONG, std::uint64_t> sizes_;  // by id
+    IdMap<LONG, std::uint64_t> sizes_;  // by id
 };
 
 }  // namespace quorvel::host

@@ -1,6 +1,7 @@
 // A map from an object's id or address, for the books that a save or a load keeps on every object that it meets.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <utility>
@@ -44,7 +45,8 @@ private:
         Entry* next;
     };
 
-    static std::size_t Hash(LONG id) { return static_cast<ULONG>(id); }
+    // Each run of a million ids starts at a bucket that a document cannot foresee, or it could put them all into one.
+    std::size_t Hash(LONG id) const { return static_cast<ULONG>(id) + ((static_cast<ULONG>(id) >> 20) * salt_ >> 33); }
     static std::size_t Hash(const void* address) { return reinterpret_cast<std::uintptr_t>(address) / 64; }
 
     std::size_t BucketOf(Key key) const { return Hash(key) % buckets_.size(); }
@@ -58,6 +60,7 @@ private:
 
     std::deque<Entry> entries_;
     std::vector<Entry*> buckets_;
+    std::uint64_t salt_ = std::chrono::steady_clock::now().time_since_epoch().count() * 0x9E3779B97F4A7C15;
 };
 
 }  // namespace quorvel
