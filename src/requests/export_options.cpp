@@ -1,11 +1,14 @@
 // What travels with an export request: the format, and an option record that may be any automation object.
 #include "requests/export_base.h"
+#include "xml/nested_step.h"
 
 namespace quorvel {
 namespace {
 
 // A host's own page-based record need not answer IZOLObject, so that interface comes second, here and in the compare.
 ComPtr<IDispatch> CloneRecord(IDispatch* record) {
+    if (!record) return nullptr;
+    const xml::NestedStep step;
     if (const auto pageBased = TryQuery<IZOLPageBasedExportFormatOptions>(record)) {
         return Query<IDispatch>(ChildForCopy(pageBased.get(), true));
     }
@@ -15,6 +18,7 @@ ComPtr<IDispatch> CloneRecord(IDispatch* record) {
 // Records that cannot be compared are not equal.
 bool RecordsEqual(IDispatch* a, IDispatch* b) {
     if (IsSameObject(a, b)) return true;
+    const xml::NestedStep step;
     if (const auto pageBased = TryQuery<IZOLPageBasedExportFormatOptions>(a)) {
         return ObjectsEqual(pageBased.get(), TryQuery<IZOLPageBasedExportFormatOptions>(b).get());
     }

@@ -2,6 +2,7 @@
 
 #include "framework/variant.h"
 #include "framework/variant_util.h"
+#include "xml/nested_step.h"
 #include "xml/password_scrambler.h"
 #include "xml/value_text.h"
 #include "xml/vocabulary.h"
@@ -56,6 +57,7 @@ void DomWriter::WriteObject(ISPersistXml& object) {
         }
         context_.RecordContent(id, identity.get());
     }
+    const NestedStep step;
     Check(object.Save(element_.get(), TRUE, context_.get()));
 }
 

@@ -37,7 +37,8 @@ struct NumberSerializer {
 
 template <class T>
 requires std::is_integral_v<T>
-struct Serializer<T> : NumberSerializer<T> {};
+struct Serializer<T> : NumberSerializer<T> {
+};
 
 template <>
 struct Serializer<double> {

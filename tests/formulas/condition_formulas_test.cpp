@@ -118,9 +118,9 @@ TEST(Formulas, EntriesAreWrittenInOrderOfKindAndOnlyTheDomRoadWritesEmptyOnes) {
 }
 
 TEST(Formulas, ALoadKeepsTheFirstOfAKindAndFilesAnUnknownTagUnderZero) {
-    const std::string xml = Xml("BorderConditionFormulas", Entry("BorderColor", "first") +
-                                                               Entry("BorderColor", "second") +
-                                                               Entry("bordercolor", "unknown"));
+    const std::string xml =
+        Xml("BorderConditionFormulas",
+            Entry("BorderColor", "first") + Entry("BorderColor", "second") + Entry("bordercolor", "unknown"));
     for (const auto load : {&TryLoadDom, &TryLoadEvents}) {
         const auto formulas = NewFormulas({{2, "earlier"}});
         ASSERT_OK(load(xml, formulas));

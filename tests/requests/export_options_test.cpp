@@ -123,6 +123,26 @@ TEST(ExportRecords, OptionsThatNameThemselvesAsTheirRecordDoNotLoad) {
     }
 }
 
+TEST(ExportRecords, OptionsThatAHostPutInsideThemselvesFailToSaveCloneAndCompare) {
+    const auto options = New<IZOLExportOptions, ExportOptions>();
+    const auto other = New<IZOLExportOptions, ExportOptions>();
+    for (const auto& each : {options, other}) Put(each, &IZOLExportOptions::put_FormatOptions, each);
+
+    EXPECT_THROW(host::SaveWithDom(options.get()), host::XmlError);
+    EXPECT_THROW(host::SaveWithWriter(options.get()), host::XmlError);
+    ComPtr<IZOLExportOptions> clone;
+    EXPECT_STATUS(options->Clone(VARIANT_TRUE, clone.put()), E_UNEXPECTED);
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    EXPECT_STATUS(options->Equals(other.get(), &equal), E_UNEXPECTED);
+
+    for (const auto& each : {options, other}) Put(each, &IZOLExportOptions::put_FormatOptions, nullptr);
+}
+
+TEST(ExportRecords, TheDeepestTreeThatLoadsAlsoSavesAndClones) {
+    const auto options = LoadDom<IZOLExportOptions>(Nested(128));
+    EXPECT_TRUE(AreEqual(Clone(options), LoadEvents<IZOLExportOptions>(SaveDom(options))));
+}
+
 TEST(ExportRecords, ObjectsNestedMoreThan128DeepDoNotLoad) {
     for (const auto load : {&TryLoadDom, &TryLoadEvents}) {
         EXPECT_OK(load(Nested(128), nullptr));

@@ -52,10 +52,10 @@ TEST(HostSlots, OfWhatTheHostCalls) {
     EXPECT_EQ(SlotsOf(&S::GetProgID, &S::GetXmlVersion, &S::AddAttributes, &S::WriteElementMap), (Slots{3, 4, 5, 6}));
 
     using H = IVQSAXEventHandler;
-    EXPECT_EQ(SlotsOf(&H::OnStartElement, &H::OnEndElement, &H::OnUnsupportedEvent, &H::OnObjectValue,
-                      &H::OnStringValue, &H::OnLongValue, &H::OnULongValue, &H::OnDoubleValue, &H::OnVariantValue,
-                      &H::OnBoolValue),
-              (Slots{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(
+        SlotsOf(&H::OnStartElement, &H::OnEndElement, &H::OnUnsupportedEvent, &H::OnObjectValue, &H::OnStringValue,
+                &H::OnLongValue, &H::OnULongValue, &H::OnDoubleValue, &H::OnVariantValue, &H::OnBoolValue),
+        (Slots{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
 }  // namespace
