@@ -5,32 +5,11 @@
 #include "host/document.h"
 #include "host/errors.h"
 #include "host/root_element.h"
+#include "xml/dom_nodes.h"
 #include "xml/value_text.h"
 #include "xml/vocabulary.h"
 
 namespace quorvel::host {
-namespace {
-
-// Walks the attributes, because Wine's getAttribute misses a prefixed one that was set rather than parsed.
-Bstr AttributeOf(IXMLDOMElement& element, Name name) {
-    ComPtr<IXMLDOMNamedNodeMap> attributes;
-    Check(element.get_attributes(attributes.put()));
-    LONG count = 0;
-    Check(attributes->get_length(&count));
-    for (LONG index = 0; index < count; ++index) {
-        ComPtr<IXMLDOMNode> attribute;
-        Check(attributes->get_item(index, attribute.put()));
-        Bstr attributeName;
-        Check(attribute->get_nodeName(attributeName.put()));
-        if (attributeName.view() != name.view()) continue;
-        Variant value;
-        Check(attribute->get_nodeValue(value.put()));
-        return value.detach_text();
-    }
-    return {};
-}
-
-}  // namespace
 
 Document SaveToDocument(IUnknown* object, const Options& options) {
     return Explained("Cannot save the object", [&] {
@@ -55,11 +34,11 @@ ComPtr<IUnknown> LoadFromDocument(const Document& document, IUnknown* target) {
         IXMLDOMElement& root = *document.root();
         const auto context = MakeObject<Context>();
         if (const auto size = document.parsedSize()) context->LimitReferences(*size);
-        Check(context->PutXmlVersion(AttributeOf(root, xml::kVersionAttribute).get()));
+        Check(context->PutXmlVersion(xml::ReadAttribute(root, xml::kVersionAttribute).get()));
         const auto persistent =
             target ? Query<ISPersistXml>(target)
-                   : context->factory().Create<ISPersistXml>(AttributeOf(root, xml::kTypeAttribute).view());
-        context->PrepareToLoad(persistent.get(), xml::TextToLong(AttributeOf(root, xml::kIdAttribute).view()));
+                   : context->factory().Create<ISPersistXml>(xml::ReadAttribute(root, xml::kTypeAttribute).view());
+        context->PrepareToLoad(persistent.get(), xml::TextToLong(xml::ReadAttribute(root, xml::kIdAttribute).view()));
         Check(persistent->Load(&root, context.get()));
         Check(context->referenceStatus());
         return Query<IUnknown>(persistent);

@@ -4,13 +4,12 @@
 #include <unordered_map>
 
 #include "framework/bstr.h"
+#include "framework/type_library.h"
 #include "quorvel.h"
 #include "quorvel_siblings.h"
 
 namespace quorvel::host {
 namespace {
-
-constexpr LCID kLibraryLocale = 0x409;
 
 // The classes of both type libraries. It holds no interface, so it keeps no server loaded.
 struct ClassTable {
@@ -25,8 +24,7 @@ struct ClassTable {
     }
 
     void Add(REFGUID libraryId) {
-        ComPtr<ITypeLib> library;
-        Check(LoadRegTypeLib(libraryId, 1, 0, kLibraryLocale, library.put()));
+        const auto library = LoadTypeLibrary(libraryId);
         for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
             ComPtr<ITypeInfo> type;
             Check(library->GetTypeInfo(index, type.put()));

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "framework/items.h"
 #include "framework/utf8.h"
 #include "host/errors.h"
 #include "host/printer.h"
 #include "host/root_element.h"
 #include "host/well_formed.h"
 #include "host/windows/msxml.h"
+#include "xml/dom_nodes.h"
 
 namespace quorvel::host {
 namespace {
@@ -29,28 +31,14 @@ ComPtr<IXMLDOMDocument> NewDocument() {
     FailMalformed(line, column, "MSXML refuses the document");
 }
 
-Bstr NameOf(IXMLDOMNode& node) {
-    Bstr name;
-    Check(node.get_nodeName(name.put()));
-    return name;
-}
-
-Bstr ValueOf(IXMLDOMNode& node) {
-    Variant value;
-    Check(node.get_nodeValue(value.put()));
-    return value.detach_text();
-}
-
 void PrintStart(IXMLDOMNode& element, Printer<OLECHAR>& printer) {
-    printer.StartElement(NameOf(element).view());
-    ComPtr<IXMLDOMNamedNodeMap> attributes;
-    Check(element.get_attributes(attributes.put()));
-    LONG count = 0;
-    Check(attributes->get_length(&count));
+    printer.StartElement(xml::NameOf(element).view());
+    const auto attributes = Read(element, &IXMLDOMNode::get_attributes);
+    const LONG count = Read(*attributes, &IXMLDOMNamedNodeMap::get_length);
     for (LONG index = 0; index < count; ++index) {
         ComPtr<IXMLDOMNode> attribute;
         Check(attributes->get_item(index, attribute.put()));
-        printer.Attribute(NameOf(*attribute).view(), ValueOf(*attribute).view());
+        printer.Attribute(xml::NameOf(*attribute).view(), xml::ValueOf(*attribute).view());
     }
 }
 
@@ -58,22 +46,19 @@ void PrintStart(IXMLDOMNode& element, Printer<OLECHAR>& printer) {
 void PrintTree(ComPtr<IXMLDOMNode> node, Printer<OLECHAR>& printer) {
     std::vector<ComPtr<IXMLDOMNode>> open;
     do {
-        DOMNodeType type = NODE_INVALID;
-        if (node) Check(node->get_nodeType(&type));
-        ComPtr<IXMLDOMNode> next;
+        const DOMNodeType type = node ? xml::TypeOf(*node) : NODE_INVALID;
         if (type == NODE_ELEMENT) {
             PrintStart(*node, printer);
             open.push_back(node);
-            Check(node->get_firstChild(next.put()));
+            node = xml::FirstChild(*node);
         } else if (node) {
-            if (type == NODE_TEXT || type == NODE_CDATA_SECTION) printer.Characters(ValueOf(*node).view());
-            Check(node->get_nextSibling(next.put()));
+            if (type == NODE_TEXT || type == NODE_CDATA_SECTION) printer.Characters(xml::ValueOf(*node).view());
+            node = xml::NextSibling(*node);
         } else {
-            printer.EndElement(NameOf(*open.back()).view());
-            Check(open.back()->get_nextSibling(next.put()));
+            printer.EndElement(xml::NameOf(*open.back()).view());
+            node = xml::NextSibling(*open.back());
             open.pop_back();
         }
-        node = next;
     } while (!open.empty());
 }
 

@@ -50,7 +50,7 @@ public:
 
 class CZOLAreas : public List<CZOLAreas, IZOLAreas, "Area"> {
 public:
-    using Interfaces = InterfaceList<Interface, IDispatch, Persistence, IZOLObject, IMarshal>;
+    using Interfaces = InterfacesWithMarshalerLast;
 };
 
 QV_IMPLEMENTS(CZOLArea, Area)

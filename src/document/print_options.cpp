@@ -18,7 +18,7 @@ struct CKWPrintOptionsData {
 
 class CKWPrintOptions : public Model<CKWPrintOptions, IZOLPrintOptions>, public CKWPrintOptionsData {
 public:
-    using Interfaces = InterfaceList<Interface, IDispatch, ISupportErrorInfo, Persistence, IMarshal, IZOLObject>;
+    using Interfaces = InterfacesWithErrorInfo;
 
     QV_PROPERTY(DriverName)
     QV_PROPERTY(PrinterName)
@@ -47,7 +47,7 @@ struct CKWPageMarginsData {
 
 class CKWPageMargins : public Model<CKWPageMargins, IZOLPageMargins>, public CKWPageMarginsData {
 public:
-    using Interfaces = InterfaceList<Interface, IDispatch, ISupportErrorInfo, Persistence, IMarshal, IZOLObject>;
+    using Interfaces = InterfacesWithErrorInfo;
 
     QV_PROPERTY(Left)
     QV_PROPERTY(Right)

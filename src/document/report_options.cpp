@@ -38,7 +38,7 @@ struct CKWReportOptionsProperties {
 
 class CKWReportOptions : public Model<CKWReportOptions, IZOLReportOptions>, public CKWReportOptionsProperties {
 public:
-    using Interfaces = InterfaceList<Interface, IDispatch, ISupportErrorInfo, Persistence, IMarshal, IZOLObject>;
+    using Interfaces = InterfacesWithErrorInfo;
 
     QV_PROPERTY(EnableUseDummyData)
     QV_PROPERTY(EnableVerifyOnEveryPrint)

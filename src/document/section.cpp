@@ -39,7 +39,7 @@ public:
 
 class CZOLSections : public List<CZOLSections, IZOLSections, "Section"> {
 public:
-    using Interfaces = InterfaceList<Interface, IDispatch, Persistence, IZOLObject, IMarshal>;
+    using Interfaces = InterfacesWithMarshalerLast;
 };
 
 QV_IMPLEMENTS(CZOLSection, Section)

@@ -29,7 +29,7 @@ public:
 
 class CZOLParagraphs : public List<CZOLParagraphs, IZOLParagraphs, "Paragraph"> {
 public:
-    using Interfaces = InterfaceList<Interface, IDispatch, Persistence, IZOLObject, IMarshal>;
+    using Interfaces = InterfacesWithMarshalerLast;
 };
 
 QV_IMPLEMENTS(CZOLParagraph, Paragraph)

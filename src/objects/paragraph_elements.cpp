@@ -69,7 +69,7 @@ public:
 
 class CZOLParagraphElements : public List<CZOLParagraphElements, IZOLParagraphElements, "Element"> {
 public:
-    using Interfaces = InterfaceList<Interface, IDispatch, Persistence, IZOLObject, IMarshal>;
+    using Interfaces = InterfacesWithMarshalerLast;
 };
 
 QV_IMPLEMENTS(CZOLParagraphElement, ParagraphElement)

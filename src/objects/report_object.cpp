@@ -13,7 +13,7 @@ public:
 
 class CKWReportObjects : public List<CKWReportObjects, IZOLReportObjects, "ReportObject"> {
 public:
-    using Interfaces = InterfaceList<Interface, IDispatch, Persistence, IZOLObject, IMarshal>;
+    using Interfaces = InterfacesWithMarshalerLast;
 };
 
 QV_IMPLEMENTS(CKWReportObject, ReportObject)

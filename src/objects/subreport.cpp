@@ -31,7 +31,7 @@ struct CKWSubreportLinkProperties {
 
 class CKWSubreportLink : public Model<CKWSubreportLink, IZOLSubreportLink>, public CKWSubreportLinkProperties {
 public:
-    using Interfaces = InterfaceList<Interface, IDispatch, ISupportErrorInfo, Persistence, IMarshal, IZOLObject>;
+    using Interfaces = InterfacesWithErrorInfo;
 
     QV_PROPERTY(MainReportFieldName)
     QV_PROPERTY(SubreportFieldName)
@@ -47,7 +47,7 @@ public:
 
 class CKWSubreportLinks : public List<CKWSubreportLinks, IZOLSubreportLinks, "Link"> {
 public:
-    using Interfaces = InterfaceList<Interface, IDispatch, ISupportErrorInfo, Persistence, IMarshal, IZOLObject>;
+    using Interfaces = InterfacesWithErrorInfo;
 };
 
 struct CKWSubreportObjectProperties {

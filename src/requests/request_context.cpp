@@ -12,7 +12,7 @@ struct CRequestContextData {
 
 class CRequestContext : public Model<CRequestContext, IZOLRequestContext>, public CRequestContextData {
 public:
-    using Interfaces = InterfaceList<Interface, IDispatch, ISupportErrorInfo, Persistence, IMarshal, IZOLObject>;
+    using Interfaces = InterfacesWithErrorInfo;
 
     QV_PROPERTY(SubreportRequestContext, kReportsNullOut)
     QV_PROPERTY(TotallerNodeID)

@@ -7,8 +7,6 @@
 namespace quorvel::xml {
 namespace {
 
-Bstr ValueOf(IXMLDOMNode& node) { return Read(node, &IXMLDOMNode::get_nodeValue).detach_text(); }
-
 Bstr WalkAttributesFor(IXMLDOMElement& element, Name name) {
     const auto attributes = Read(element, &IXMLDOMNode::get_attributes);
     const LONG count = attributes ? Read(*attributes, &IXMLDOMNamedNodeMap::get_length) : 0;
@@ -25,6 +23,8 @@ Bstr WalkAttributesFor(IXMLDOMElement& element, Name name) {
 DOMNodeType TypeOf(IXMLDOMNode& node) { return Read(node, &IXMLDOMNode::get_nodeType); }
 
 Bstr NameOf(IXMLDOMNode& node) { return Read(node, &IXMLDOMNode::get_nodeName); }
+
+Bstr ValueOf(IXMLDOMNode& node) { return Read(node, &IXMLDOMNode::get_nodeValue).detach_text(); }
 
 ComPtr<IXMLDOMNode> FirstChild(IXMLDOMNode& node) { return Read(node, &IXMLDOMNode::get_firstChild); }
 

@@ -10,6 +10,7 @@ namespace quorvel::xml {
 
 DOMNodeType TypeOf(IXMLDOMNode& node);
 Bstr NameOf(IXMLDOMNode& node);
+Bstr ValueOf(IXMLDOMNode& node);
 ComPtr<IXMLDOMNode> FirstChild(IXMLDOMNode& node);
 ComPtr<IXMLDOMNode> NextSibling(IXMLDOMNode& node);
 

@@ -39,6 +39,11 @@ public:
     using Interfaces = InterfaceList<Interface, IDispatch, Persistence, IMarshal, IZOLObject>;
     using CopyTarget = Interface;  // without it, an object is not equal and cannot be copied into
 
+    // The other lists that many classes have.
+    using InterfacesWithErrorInfo =
+        InterfaceList<Interface, IDispatch, ISupportErrorInfo, Persistence, IMarshal, IZOLObject>;
+    using InterfacesWithMarshalerLast = InterfaceList<Interface, IDispatch, Persistence, IZOLObject, IMarshal>;
+
 protected:
     std::span<const Row> Rows() const final { return C::kElements; }
 

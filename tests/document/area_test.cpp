@@ -1,3 +1,4 @@
+#include "tests/support/creation_error.h"
 #include "tests/support/support.h"
 
 namespace quorvel::test {
@@ -89,26 +90,21 @@ TEST(AreaFormat, APlainOneEqualsAGroupOneButTheirContentDiffers) {
     }
 }
 
-// The creation comes before the test of the out-parameter, so its failure shows even when that is null.
-template <class Owner, class Child, class Getter>
-void ExpectFailedCreation(Getter getter, const std::string& errorName) {
-    const auto owner = New<IUnknown, Owner>();
-    const Unregistered missing(__uuidof(Child));
-    TakeError();
-    EXPECT_STATUS(Try(owner, getter, nullptr), REGDB_E_CLASSNOTREG);
-    const std::string description = TakeError().value_or(TakenError{}).description;
-    EXPECT_TRUE(errorName.empty() ? description.empty() : description.ends_with(" - " + errorName)) << description;
-}
-
 TEST(Layout, AChildThatCannotBeMadeIsNamedInTheError) {
-    ExpectFailedCreation<ReportDefinition, Areas>(&IZOLReportDefinition::get_Areas, "Areas");
-    ExpectFailedCreation<Area, Sections>(&IZOLArea::get_Sections, "Sections");
-    ExpectFailedCreation<Area, AreaFormat>(&IZOLArea::get_Format, "AreaFormat");
-    ExpectFailedCreation<Section, SectionFormat>(&IZOLSection::get_Format, "ReportSectionFormat");
-    ExpectFailedCreation<Section, ReportObjects>(&IZOLSection::get_ReportObjects, "ReportObjects");
-    ExpectFailedCreation<AreaFormat, SectionAreaFormatConditionFormulas>(&IZOLAreaFormat::get_ConditionFormulas, "");
-    ExpectFailedCreation<SectionFormat, SectionAreaFormatConditionFormulas>(&IZOLSectionFormat::get_ConditionFormulas,
-                                                                            "");
+    EXPECT_EQ(NameInEarlyCreationError<Areas>(New<IUnknown, ReportDefinition>(), &IZOLReportDefinition::get_Areas),
+              "Areas");
+    EXPECT_EQ(NameInEarlyCreationError<Sections>(New<IUnknown, Area>(), &IZOLArea::get_Sections), "Sections");
+    EXPECT_EQ(NameInEarlyCreationError<AreaFormat>(New<IUnknown, Area>(), &IZOLArea::get_Format), "AreaFormat");
+    EXPECT_EQ(NameInEarlyCreationError<SectionFormat>(New<IUnknown, Section>(), &IZOLSection::get_Format),
+              "ReportSectionFormat");
+    EXPECT_EQ(NameInEarlyCreationError<ReportObjects>(New<IUnknown, Section>(), &IZOLSection::get_ReportObjects),
+              "ReportObjects");
+    EXPECT_EQ(NameInEarlyCreationError<SectionAreaFormatConditionFormulas>(New<IUnknown, AreaFormat>(),
+                                                                           &IZOLAreaFormat::get_ConditionFormulas),
+              "");
+    EXPECT_EQ(NameInEarlyCreationError<SectionAreaFormatConditionFormulas>(New<IUnknown, SectionFormat>(),
+                                                                           &IZOLSectionFormat::get_ConditionFormulas),
+              "");
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "tests/support/class_facts.h"
 #include "tests/support/support.h"
 
 namespace quorvel::test {

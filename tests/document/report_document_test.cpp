@@ -1,3 +1,4 @@
+#include "tests/support/creation_error.h"
 #include "tests/support/support.h"
 
 namespace quorvel::test {
@@ -51,27 +52,21 @@ TEST(ReportDocument, KeepsItsTimestampWhenTheNewOneCannotBeCopied) {
     EXPECT_EQ(Get(document, &IZOLDocument::get_Timestamp).get().lVal, 7);
 }
 
-template <class Coclass, class I, class Child>
-void ExpectNamedCreationFailure(HRESULT (STDMETHODCALLTYPE I::*getter)(Child**), const std::string& name) {
-    const auto document = NewDocument();
-    const Unregistered absent(__uuidof(Coclass));
-
-    // The creation comes before the look at the out-parameter.
-    EXPECT_STATUS((*document.*getter)(nullptr), REGDB_E_CLASSNOTREG) << name;
-    EXPECT_TRUE(TakeError().value().description.ends_with(" - " + name)) << name;
-}
-
 TEST(ReportDocument, NamesTheChildThatCannotBeMade) {
     using Document = IZOLReportDocument;
-    ExpectNamedCreationFailure<PropertyBag>(&Document::get_PropertyBag, "PropertyBag");
-    ExpectNamedCreationFailure<Database>(&Document::get_Database, "Database");
-    ExpectNamedCreationFailure<DataDefinition>(&Document::get_DataDefinition, "DataDefinition");
-    ExpectNamedCreationFailure<SummaryInfo>(&Document::get_SummaryInfo, "SummaryInfo");
-    ExpectNamedCreationFailure<ReportDefinition>(&Document::get_ReportDefinition, "ReportDefinition");
-    ExpectNamedCreationFailure<PrintOptions>(&Document::get_PrintOptions, "PrintOptions");
-    ExpectNamedCreationFailure<ReportOptions>(&Document::get_ReportOptions, "ReportOptions");
-    ExpectNamedCreationFailure<CubeViewDocument>(&Document::get_CubeViewDocument, "CubeViewDocument");
-    ExpectNamedCreationFailure<ExcelViewDocument>(&Document::get_ExcelViewDocument, "ExcelViewDocument");
+    const auto document = NewDocument();
+    EXPECT_EQ(NameInEarlyCreationError<PropertyBag>(document, &Document::get_PropertyBag), "PropertyBag");
+    EXPECT_EQ(NameInEarlyCreationError<Database>(document, &Document::get_Database), "Database");
+    EXPECT_EQ(NameInEarlyCreationError<DataDefinition>(document, &Document::get_DataDefinition), "DataDefinition");
+    EXPECT_EQ(NameInEarlyCreationError<SummaryInfo>(document, &Document::get_SummaryInfo), "SummaryInfo");
+    EXPECT_EQ(NameInEarlyCreationError<ReportDefinition>(document, &Document::get_ReportDefinition),
+              "ReportDefinition");
+    EXPECT_EQ(NameInEarlyCreationError<PrintOptions>(document, &Document::get_PrintOptions), "PrintOptions");
+    EXPECT_EQ(NameInEarlyCreationError<ReportOptions>(document, &Document::get_ReportOptions), "ReportOptions");
+    EXPECT_EQ(NameInEarlyCreationError<CubeViewDocument>(document, &Document::get_CubeViewDocument),
+              "CubeViewDocument");
+    EXPECT_EQ(NameInEarlyCreationError<ExcelViewDocument>(document, &Document::get_ExcelViewDocument),
+              "ExcelViewDocument");
 }
 
 TEST(ReportDocument, ADeepCopyAsksTheTargetForTheDatabaseToBindTo) {

@@ -43,9 +43,8 @@ void ExpectSharing(const AnyObject& copy, const AnyObject& source, bool deep, co
         const VARIANT& child = member.value.get();
         if (child.vt != VT_UNKNOWN || !child.punkVal || (member.traits & kNotCopied)) continue;
         IUnknown* const copiedChild = copied.at(i).value.get().punkVal;
-        const bool shared = deep ? member.traits & kAlwaysShared : !(member.traits & kAlwaysCloned);
-        EXPECT_EQ(IsSame(copiedChild, child.punkVal), shared) << path << "." << member.name;
-        if (deep && !shared) ExpectSharing(copiedChild, child.punkVal, deep, path + "." + member.name);
+        EXPECT_EQ(IsSame(copiedChild, child.punkVal), !deep) << path << "." << member.name;
+        if (deep) ExpectSharing(copiedChild, child.punkVal, deep, path + "." + member.name);
     }
 }
 

@@ -22,16 +22,14 @@ enum Trait : unsigned {
 
     // Of a property that holds an object.
     kRefusesNull = 1 << 7,
-    kAlwaysShared = 1 << 8,  // by a deep copy too
-    kAlwaysCloned = 1 << 9,  // by a shallow copy too
-    kLeftEmpty = 1 << 10,    // arbitrary content would not be valid, so the child is made but not filled
+    kLeftEmpty = 1 << 8,  // arbitrary content would not be valid, so the child is made but not filled
 
     // Of the member "reserved", which stands for all the reserved operations.
-    kNotImplemented = 1 << 11,
+    kNotImplemented = 1 << 9,
 
     // Of a class, in a row whose member is "".
-    kNoMarshaler = 1 << 12,
-    kDispatchesPropertiesOnly = 1 << 13,  // late binding shows another type, without the base operations
+    kNoMarshaler = 1 << 10,
+    kDispatchesPropertiesOnly = 1 << 11,  // late binding shows another type, without the base operations
 };
 
 struct Exception {

@@ -1,10 +1,9 @@
 // Flags, put checks, absent elements and lazy children.
 
-#include <gmock/gmock.h>
-
 #include <limits>
 
 #include "tests/every_class/classes.h"
+#include "tests/support/creation_error.h"
 #include "tests/support/support.h"
 
 namespace quorvel::test {
@@ -171,16 +170,10 @@ TEST(Formats, AChildThatCannotBeMadeIsNamedUnlessItHoldsFormulas) {
         const Property& property = info.PropertyNamed(each.property);
         SCOPED_TRACE(property.path);
         const auto owner = As(info.New(), info.defaultInterface);
-        const Unregistered missing(ClassNamed(each.child).clsid);
         ComPtr<IUnknown> child;
-        TakeError();
-        EXPECT_STATUS(CallSlot(owner.get(), property.getter->slot, child.put()), REGDB_E_CLASSNOTREG);
-        const auto error = TakeError();
-        if (each.property == "ConditionFormulas") {
-            EXPECT_FALSE(error);
-        } else {
-            EXPECT_THAT(error.value().description, testing::EndsWith(" - " + each.child));
-        }
+        const auto get = [&] { return CallSlot(owner.get(), property.getter->slot, child.put()); };
+        EXPECT_EQ(NameInCreationError(ClassNamed(each.child).clsid, get),
+                  each.property == "ConditionFormulas" ? "" : each.child);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "tests/objects/report_object_facts.h"
 #include "tests/support/support.h"
 
 namespace quorvel::test {
@@ -5,17 +6,13 @@ namespace {
 
 TEST(FieldObject, HasItsInterfacesElementsAndDefaults) {
     ExpectFacts({
-        {"FieldObject",
-         "IZOLReportObject IZOLFieldObject IDispatch Persistence IMarshal IZOLObject",
-         "SectionCode SectionName Top Left Width Height Kind ObjectName Border ObjectFormat LinkedURI "
-         "ReportPartBookmark DataSource FieldFormat FontColor FieldValueType",
-         {{"Kind", 1},
-          {"Width", 1440},
-          {"Height", 200},
-          {"Border", Child{"Border"}},
-          {"Format", Child{"ObjectFormat"}},
-          {"FieldFormat", Child{"FieldFormat"}},
-          {"FieldValueType", 255}}},
+        {"FieldObject", "IZOLReportObject IZOLFieldObject IDispatch Persistence IMarshal IZOLObject",
+         kReportObjectElements + " DataSource FieldFormat FontColor FieldValueType",
+         kReportObjectDefaults + Defaults{{"Kind", 1},
+                                          {"Width", 1440},
+                                          {"Height", 200},
+                                          {"FieldFormat", Child{"FieldFormat"}},
+                                          {"FieldValueType", 255}}},
     });
 }
 

@@ -9,8 +9,6 @@ enum DOMNodeType {
     NODE_ATTRIBUTE = 2,
     NODE_TEXT = 3,
     NODE_CDATA_SECTION = 4,
-    NODE_PROCESSING_INSTRUCTION = 7,
-    NODE_COMMENT = 8,
     NODE_DOCUMENT = 9,
 };
 

@@ -11,12 +11,10 @@ using DISPID = LONG;
 inline constexpr DISPID DISPID_VALUE = 0;
 inline constexpr DISPID DISPID_UNKNOWN = -1;
 inline constexpr DISPID DISPID_PROPERTYPUT = -3;
-inline constexpr DISPID DISPID_NEWENUM = -4;
 
 inline constexpr WORD DISPATCH_METHOD = 1;
 inline constexpr WORD DISPATCH_PROPERTYGET = 2;
 inline constexpr WORD DISPATCH_PROPERTYPUT = 4;
-inline constexpr WORD DISPATCH_PROPERTYPUTREF = 8;
 
 struct DISPPARAMS {
     VARIANTARG* rgvarg;
@@ -45,7 +43,6 @@ struct IDispatch : IUnknown {
                            VARIANT* result, EXCEPINFO* exception, UINT* badArgument) = 0;
 };
 QUORVEL_PLATFORM_IID(IDispatch, 0x00020400, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
-using LPDISPATCH = IDispatch*;
 
 struct IEnumVARIANT : IUnknown {
     virtual HRESULT Next(ULONG count, VARIANT* items, ULONG* fetched) = 0;

@@ -13,21 +13,16 @@ struct GUID {
 
 using IID = GUID;
 using CLSID = GUID;
-using LPCLSID = CLSID*;
 using REFGUID = const GUID&;
 using REFIID = const IID&;
 using REFCLSID = const CLSID&;
 
 inline bool operator==(REFGUID a, REFGUID b) { return std::memcmp(&a, &b, sizeof(GUID)) == 0; }
-inline BOOL IsEqualGUID(REFGUID a, REFGUID b) { return a == b; }
-inline BOOL IsEqualIID(REFIID a, REFIID b) { return a == b; }
-inline BOOL IsEqualCLSID(REFCLSID a, REFCLSID b) { return a == b; }
 
 #define DEFINE_GUID(name, d1, d2, d3, ...) inline constexpr GUID name = {d1, d2, d3, {__VA_ARGS__}}
 
 DEFINE_GUID(GUID_NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 #define IID_NULL GUID_NULL
-#define CLSID_NULL GUID_NULL
 
 namespace quorvel::platform {
 

@@ -12,8 +12,6 @@ struct SECURITY_ATTRIBUTES;
 #define HKEY_CLASSES_ROOT (reinterpret_cast<HKEY>(ULONG_PTR{0x80000000}))
 
 // Accepted, but every handle has every right.
-inline constexpr REGSAM KEY_QUERY_VALUE = 0x00001;
-inline constexpr REGSAM KEY_SET_VALUE = 0x00002;
 inline constexpr REGSAM KEY_READ = 0x20019;
 inline constexpr REGSAM KEY_WRITE = 0x20006;
 inline constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
@@ -22,7 +20,6 @@ inline constexpr DWORD REG_OPTION_NON_VOLATILE = 0;
 inline constexpr DWORD REG_CREATED_NEW_KEY = 1;
 inline constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 inline constexpr DWORD REG_SZ = 1;
-inline constexpr DWORD REG_DWORD = 4;
 
 QUORVEL_PLATFORM_API LSTATUS RegCreateKeyExW(HKEY parent, LPCWSTR path, DWORD reserved, LPWSTR keyClass, DWORD options,
                                              REGSAM access, SECURITY_ATTRIBUTES* security, HKEY* out,

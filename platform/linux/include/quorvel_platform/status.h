@@ -42,8 +42,6 @@ inline constexpr HRESULT CO_E_NOTINITIALIZED = static_cast<HRESULT>(0x800401F0);
 inline constexpr HRESULT CO_E_CLASSSTRING = static_cast<HRESULT>(0x800401F3);
 inline constexpr HRESULT CO_E_DLLNOTFOUND = static_cast<HRESULT>(0x800401F8);
 inline constexpr HRESULT CO_E_ERRORINDLL = static_cast<HRESULT>(0x800401F9);
-inline constexpr HRESULT SELFREG_E_TYPELIB = static_cast<HRESULT>(0x80040200);
-inline constexpr HRESULT SELFREG_E_CLASS = static_cast<HRESULT>(0x80040201);
 inline constexpr HRESULT RPC_E_CHANGED_MODE = static_cast<HRESULT>(0x80010106);
 
 inline constexpr LONG ERROR_SUCCESS = 0;
@@ -65,7 +63,6 @@ inline constexpr LONG ERROR_KEY_DELETED = 1018;
 inline constexpr LONG ERROR_DLL_INIT_FAILED = 1114;
 
 inline constexpr ULONG SEVERITY_ERROR = 1;
-inline constexpr ULONG FACILITY_ITF = 4;
 inline constexpr ULONG FACILITY_WIN32 = 7;
 
 constexpr HRESULT MAKE_HRESULT(ULONG severity, ULONG facility, ULONG code) {

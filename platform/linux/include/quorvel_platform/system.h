@@ -15,8 +15,6 @@ inline constexpr DWORD MAX_PATH = 260;
 
 inline constexpr DWORD DLL_PROCESS_DETACH = 0;
 inline constexpr DWORD DLL_PROCESS_ATTACH = 1;
-inline constexpr DWORD DLL_THREAD_ATTACH = 2;
-inline constexpr DWORD DLL_THREAD_DETACH = 3;
 
 // Why the calling thread's last call to a function of this header failed.
 QUORVEL_PLATFORM_API DWORD GetLastError();

@@ -11,17 +11,11 @@
 
 // There is one calling convention here.
 #define WINAPI
-#define CALLBACK
 #define STDMETHODCALLTYPE
-#define STDAPICALLTYPE
-#define __stdcall
 
-#define EXTERN_C extern "C"
 #define STDAPI extern "C" HRESULT
 #define STDMETHODIMP HRESULT
 #define STDMETHODIMP_(type) type
-#define STDMETHOD(name) virtual HRESULT name
-#define STDMETHOD_(type, name) virtual type name
 
 #define TRUE 1
 #define FALSE 0
@@ -39,8 +33,6 @@ using DWORD = std::uint32_t;
 using LONGLONG = std::int64_t;
 using ULONGLONG = std::uint64_t;
 using INT_PTR = std::intptr_t;
-using UINT_PTR = std::uintptr_t;
-using LONG_PTR = std::intptr_t;
 using ULONG_PTR = std::uintptr_t;
 using SIZE_T = std::size_t;
 using FLOAT = float;
@@ -52,11 +44,7 @@ using LCID = DWORD;
 using LANGID = WORD;
 using OLE_COLOR = DWORD;
 
-using PVOID = void*;
-using LPVOID = void*;
 using LPCVOID = const void*;
-using LPBYTE = BYTE*;
-using LPDWORD = DWORD*;
 using LPCSTR = const char*;
 using HANDLE = void*;
 
@@ -67,10 +55,6 @@ using LPCWSTR = const WCHAR*;
 using LPOLESTR = OLECHAR*;
 using LPCOLESTR = const OLECHAR*;
 #define OLESTR(text) u##text
-
-struct RECT {
-    LONG left, top, right, bottom;
-};
 
 struct FILETIME {
     DWORD dwLowDateTime, dwHighDateTime;
@@ -83,15 +67,10 @@ struct SYSTEMTIME {
 inline constexpr WORD LANG_NEUTRAL = 0x00;
 inline constexpr WORD LANG_ENGLISH = 0x09;
 inline constexpr WORD LANG_JAPANESE = 0x11;
-inline constexpr WORD SUBLANG_NEUTRAL = 0;
 inline constexpr WORD SUBLANG_DEFAULT = 1;
 inline constexpr WORD SUBLANG_ENGLISH_US = 1;
-inline constexpr WORD SUBLANG_ENGLISH_UK = 2;
-inline constexpr LANGID LANG_USER_DEFAULT = 0x0400;
 inline constexpr LCID LOCALE_NEUTRAL = 0x0000;
-inline constexpr LCID LOCALE_INVARIANT = 0x007F;
 inline constexpr LCID LOCALE_USER_DEFAULT = 0x0400;
-inline constexpr LCID LOCALE_SYSTEM_DEFAULT = 0x0800;
 
 constexpr LANGID MAKELANGID(WORD primary, WORD sublanguage) { return static_cast<LANGID>(sublanguage << 10 | primary); }
 constexpr WORD PRIMARYLANGID(LANGID language) { return language & 0x3FF; }

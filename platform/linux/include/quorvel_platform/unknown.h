@@ -9,4 +9,3 @@ struct IUnknown {
     virtual ULONG Release() = 0;
 };
 QUORVEL_PLATFORM_IID(IUnknown, 0x00000000, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
-using LPUNKNOWN = IUnknown*;
