@@ -95,6 +95,27 @@ TEST(RequestRecords, OnlySomeGettersSetErrorInformation) {
     ExpectReportingGetters<ReportPartRequestContext>({});
 }
 
+TEST(RequestRecords, TheTotallerKeepsADeepCopyOfAnArrayOfNodeCounts) {
+    const auto request = New<IZOLTotallerRequestContext, TotallerRequestContext>();
+    {
+        Variant counts;
+        VARIANT& array = *counts.put();
+        array.vt = VT_ARRAY | VT_VARIANT;
+        array.parray = SafeArrayCreateVector(VT_VARIANT, 1, 2);
+        auto* elements = static_cast<VARIANT*>(array.parray->pvData);
+        elements[0] = Variant(LONG{50}).detach();
+        elements[1] = Variant(Bstr("all"_name)).detach();
+        Put(request, &IZOLTotallerRequestContext::put_MaxNodeCounts, counts);
+    }
+    const Variant held = Get(Clone(request), &IZOLTotallerRequestContext::get_MaxNodeCounts);
+    ASSERT_EQ(held.type(), VT_ARRAY | VT_VARIANT);
+    const SAFEARRAY& array = *held.get().parray;
+    EXPECT_EQ(array.rgsabound[0].lLbound, 1);
+    ASSERT_EQ(array.rgsabound[0].cElements, 2u);
+    EXPECT_EQ(static_cast<VARIANT*>(array.pvData)[0].lVal, 50);
+    EXPECT_EQ(Bstr::CopyOf(static_cast<VARIANT*>(array.pvData)[1].bstrVal), "all");
+}
+
 // Puts 1 into a switch and reads it back.
 template <class Coclass>
 VARIANT_BOOL AfterPuttingOne(auto put, auto get) {

@@ -1,9 +1,9 @@
 #include "automation/variant.h"
 
-namespace quorvel::platform {
-namespace {
+#include <quorvel_platform/safe_array.h>
 
-// 0 for a type that a reference cannot point at.
+namespace quorvel::platform {
+
 size_t ValueSize(VARTYPE type) {
     switch (type) {
         case VT_I1:
@@ -39,10 +39,9 @@ size_t ValueSize(VARTYPE type) {
     }
 }
 
-// An array cannot be copied or freed here, so only a null one can be owned.
-bool CanOwn(const VARIANT& value) {
-    return IsValidVariantType(value.vt) && ((value.vt & (VT_ARRAY | VT_BYREF)) != VT_ARRAY || !value.parray);
-}
+namespace {
+
+bool HoldsArray(const VARIANT& value) { return (value.vt & (VT_ARRAY | VT_BYREF)) == VT_ARRAY; }
 
 bool HoldsObject(const VARIANT& value) { return (value.vt == VT_UNKNOWN || value.vt == VT_DISPATCH) && value.punkVal; }
 
@@ -86,24 +85,28 @@ using namespace quorvel::platform;
 
 HRESULT VariantClear(VARIANT* value) {
     if (!value) return E_INVALIDARG;
-    if (!CanOwn(*value)) return DISP_E_BADVARTYPE;
+    if (!IsValidVariantType(value->vt)) return DISP_E_BADVARTYPE;
     // Emptied first, because releasing an object can run code that looks at the variant.
     const VARIANT old = *value;
     value->vt = VT_EMPTY;
     if (old.vt == VT_BSTR) SysFreeString(old.bstrVal);
+    if (HoldsArray(old)) SafeArrayDestroy(old.parray);
     if (HoldsObject(old)) old.punkVal->Release();
     return S_OK;
 }
 
 HRESULT VariantCopy(VARIANT* target, const VARIANT* source) {
     if (!target || !source) return E_INVALIDARG;
-    if (!CanOwn(*source)) return DISP_E_BADVARTYPE;
+    if (!IsValidVariantType(source->vt)) return DISP_E_BADVARTYPE;
     if (target == source) return S_OK;
     VARIANT copy = *source;
     if (copy.vt == VT_BSTR) {
         // As on Windows, the copy of a null string is an empty one.
         copy.bstrVal = SysAllocStringLen(copy.bstrVal, SysStringLen(copy.bstrVal));
         if (!copy.bstrVal) return E_OUTOFMEMORY;
+    }
+    if (HoldsArray(copy)) {
+        if (const HRESULT status = SafeArrayCopy(source->parray, &copy.parray); FAILED(status)) return status;
     }
     if (HoldsObject(copy)) copy.punkVal->AddRef();
     return MoveInto(*target, copy);

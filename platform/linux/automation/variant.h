@@ -4,6 +4,9 @@
 
 namespace quorvel::platform {
 
+// 0 for a type that neither a reference nor an array can hold.
+size_t ValueSize(VARTYPE type);
+
 bool IsValidVariantType(VARTYPE type);
 
 // The value that a variant holds or refers to. `view` owns nothing and must not be cleared.

@@ -5,7 +5,7 @@
 #include <quorvel_platform/unknown.h>
 
 struct IDispatch;
-struct SAFEARRAY;  // A variant can point at one, but nothing here makes, copies or frees arrays.
+struct SAFEARRAY;
 
 // Points just past a 32-bit byte count, at text that ends in a zero character.
 using BSTR = OLECHAR*;
