@@ -41,7 +41,7 @@ class CZOLParagraphTextElement
                    IZOLParagraphElementImpl<vqParagraphElementKindText, IZOLParagraphTextElement>>,
       public CZOLParagraphTextElementProperties {
 public:
-    using Interfaces = InterfaceList<Interface, IZOLParagraphElement, IDispatch, Persistence, IMarshal, IZOLObject>;
+    using Interfaces = InterfaceList<Interface, IDispatch, IZOLParagraphElement, Persistence, IMarshal, IZOLObject>;
 
     QV_PROPERTY(Text)
     QV_PROPERTY(CharacterSpacing)
@@ -59,7 +59,7 @@ class CZOLParagraphFieldElement
                    IZOLParagraphElementImpl<vqParagraphElementKindField, IZOLParagraphFieldElement>>,
       public CZOLParagraphFieldElementProperties {
 public:
-    using Interfaces = InterfaceList<Interface, IZOLParagraphElement, IDispatch, Persistence, IMarshal, IZOLObject>;
+    using Interfaces = InterfaceList<Interface, IDispatch, IZOLParagraphElement, Persistence, IMarshal, IZOLObject>;
 
     QV_PROPERTY(DataSource)
     QV_PROPERTY(FieldFormat, kCreatesBeforeNullOut)
