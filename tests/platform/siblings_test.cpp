@@ -79,9 +79,10 @@ TEST(Siblings, FieldsOfDifferentKindsDiffer) {
 
 TEST(Siblings, APasswordIsNotWrittenInTheClear) {
     const auto connection = New<IZOLConnectionInfos, ConnectionInfos>();
-    Put(connection, &IZOLConnectionInfos::put_Password, "open sesame");
-    EXPECT_EQ(SaveDom(connection).find("sesame"), std::string::npos);
-    EXPECT_EQ(SaveWriter(connection).find("sesame"), std::string::npos);
+    const std::string password = "sesame";
+    Put(connection, &IZOLConnectionInfos::put_Password, password);
+    EXPECT_EQ(SaveDom(connection).find(password), std::string::npos);
+    EXPECT_EQ(SaveWriter(connection).find(password), std::string::npos);
 }
 
 }  // namespace

@@ -154,19 +154,35 @@ TEST(RequestRecords, ANestedRequestTravelsOverEveryPairOfRoads) {
 
 TEST(RequestRecords, AnyPasswordComesBackAndNeverStandsInTheClear) {
     const auto logon = New<IZOLRepositoryLogonInfo, RepositoryLogonInfo>();
+    const std::string stem = "sesame";
     for (const std::string tail : {"", " <&>\"\r\n\t\x01 ", "\u00E9\u5BC6\U0001F511"}) {
-        const std::string password = "sesame" + tail;
+        const std::string password = stem + tail;
         Put(logon, &IZOLRepositoryLogonInfo::put_Password, password);
 
         // Truth values only, so that a failure prints no password.
         for (const std::string& xml : {SaveDom(logon), SaveWriter(logon)}) {
-            EXPECT_FALSE(xml.find("sesame") != std::string::npos);
+            EXPECT_FALSE(xml.find(stem) != std::string::npos);
             EXPECT_TRUE(xml.find("EncrAlgo=\"TX8-EncryptPasswordDB\"") != std::string::npos);
         }
         for (const auto& [route, arrived] : RoundTrips(logon)) {
             EXPECT_TRUE(Get(arrived, &IZOLRepositoryLogonInfo::get_Password) == password) << route;
         }
     }
+}
+
+TEST(RequestRecords, TheErrorForABrokenDocumentDoesNotQuoteItsPassword) {
+    const std::string password = "sesame";
+    const std::string broken = Xml("RepositoryLogonInfo", "<Password>" + password + "</UserName>");
+    const auto expectSilent = [&](auto load) {
+        try {
+            load();
+            ADD_FAILURE() << "it loaded";
+        } catch (const host::XmlError& error) {
+            EXPECT_EQ(std::string_view(error.what()).find(password), std::string_view::npos);
+        }
+    };
+    expectSilent([&] { host::LoadWithDom(broken); });
+    expectSilent([&] { host::LoadWithEvents(broken); });
 }
 
 TEST(RequestRecords, ANullOrEmptyPasswordLoadsFromATreeThatWasJustSaved) {

@@ -6,6 +6,9 @@
 namespace quorvel::xml {
 namespace {
 
+// A truth value, so that a failure prints no password.
+bool Unscrambles(TextView scrambled, TextView password) { return DecryptPasswordString(scrambled).view() == password; }
+
 TEST(PasswordScrambler, EveryLengthHasItsFormAndComesBackWithOrWithoutTheMarker) {
     EXPECT_EQ(EncryptPasswordString({}), "");
     Text password;
@@ -16,21 +19,22 @@ TEST(PasswordScrambler, EveryLengthHasItsFormAndComesBackWithOrWithoutTheMarker)
         ASSERT_EQ(text.size(), (length + 2) / 3 * 4 + 5);
         ASSERT_EQ(text[0], 'z');
         ASSERT_TRUE(std::ranges::all_of(text, [](char c) { return c > '>' && c <= '~'; })) << text;
-        ASSERT_EQ(DecryptPasswordString(scrambled.view()), Bstr(password));
-        ASSERT_EQ(DecryptPasswordString(scrambled.view().substr(1)), Bstr(password));
+        ASSERT_TRUE(Unscrambles(scrambled.view(), password)) << length;
+        ASSERT_TRUE(Unscrambles(scrambled.view().substr(1), password)) << length;
     }
 }
 
 TEST(PasswordScrambler, AnyWideTextSurvives) {
     for (const Text& password : {FromUtf8("pä€密😀"), Text{0xD800, 'a', 0xDC00, 0xDBFF}, Text{1, 0xFFFF}}) {
-        EXPECT_EQ(DecryptPasswordString(EncryptPasswordString(password).view()), Bstr(password));
+        EXPECT_TRUE(Unscrambles(EncryptPasswordString(password).view(), password)) << password.size();
     }
 }
 
 TEST(PasswordScrambler, OtherTextIsTakenAsBareScrambledBytes) {
     const Text bare{static_cast<OLECHAR>('o' ^ settings::kScrambleTable[0]),
                     static_cast<OLECHAR>('k' ^ settings::kScrambleTable[1])};
-    EXPECT_EQ(DecryptPasswordString(bare), "ok");
+    const Text password = OLESTR("ok");
+    EXPECT_TRUE(Unscrambles(bare, password));
     // A header that promises more than there is must not be believed.
     for (const char* text : {"z", "z~~~~", "z~~~~????", "???@"}) {
         EXPECT_LE(DecryptPasswordString(FromUtf8(text)).view().size(), std::string_view(text).size());
