@@ -1,4 +1,5 @@
 // The data definition with its groups and sorts.
+#include "find_item.h"
 #include "reference.h"
 #include "xml/list.h"
 
@@ -27,7 +28,18 @@ public:
     static constexpr ElementMap kElements{QV_REFERENCE_ROW(Field), QV_ROW(Options)};
 };
 
-class GroupsStandIn : public List<GroupsStandIn, IZOLGroups, "Group"> {};
+class GroupsStandIn : public List<GroupsStandIn, IZOLGroups, "Group"> {
+public:
+    // Groups have no names, so this is how a copy finds a group's counterpart.
+    STDMETHODIMP FindIndexOf(IZOLGroup* group, LONG* out) override {
+        if (!out) return E_POINTER;
+        *out = -1;
+        return Guard([&] {
+            *out = PositionOfTheOnly(*this, [&](IZOLGroup* item) { return ObjectsEqual(group, item); });
+            return *out < 0 ? S_FALSE : S_OK;
+        });
+    }
+};
 
 class SortStandIn : public Model<SortStandIn, IZOLSort> {
 public:

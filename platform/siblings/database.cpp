@@ -1,5 +1,5 @@
 // The database and its tables.
-#include "find_by_name.h"
+#include "find_item.h"
 #include "xml/list.h"
 
 namespace quorvel {

@@ -1,5 +1,5 @@
 // A class for each kind of field, and the list of fields.
-#include "find_by_name.h"
+#include "find_item.h"
 #include "reference.h"
 #include "xml/list.h"
 

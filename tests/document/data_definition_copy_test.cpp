@@ -82,6 +82,103 @@ TEST(DataDefinitionCopy, FailsWithoutACounterpartAndLeavesTheTargetItsDefinition
     }
 }
 
+ComPtr<IZOLField> NewFormula(const std::string& name, const std::string& text) {
+    const auto formula = NewField<FormulaField>(name);
+    Put(formula, &IZOLFormulaField::put_Text, text);
+    return formula;
+}
+
+ComPtr<IZOLFields> OrdersOf(const AnyObject& document) {
+    return Get(ItemOf(*TablesOf(document), 1), &IZOLTable::get_Fields);
+}
+
+// A clone that does not equal its source is no copy: where no field of the copy is surely the counterpart of the one
+// that a reference names, the copy fails.
+struct Fixture {
+    const char* name;
+    void (*edit)(const ComPtr<IZOLReportDocument>& document);
+    HRESULT expected;
+};
+
+const Fixture kFixtures[] = {
+    {"a formula after another of its name",
+     [](const auto& document) {
+         const auto second = NewFormula("Margin", "Price - Cost");
+         Put(DataOf(document, &Definition::get_FormulaFields), &IZOLFields::Add, second);
+         AddSort(document, second);
+     },
+     TYPE_E_ELEMENTNOTFOUND},
+    {"a table after another of its name",
+     [](const auto& document) {
+         const auto table = New<IZOLTable, DatabaseTable>();
+         Put(table, &IZOLTable::put_Name, "Orders");
+         const auto region = NewDatabaseField("Orders", "Region");
+         Put(Get(table, &IZOLTable::get_Fields), &IZOLFields::Add, region);
+         Put(TablesOf(document), &IZOLTables::Add, table);
+         AddSort(document, region);
+     },
+     TYPE_E_ELEMENTNOTFOUND},
+    {"two fields without a name",
+     [](const auto& document) {
+         const auto formulas = DataOf(document, &Definition::get_FormulaFields);
+         Put(formulas, &IZOLFields::Add, NewFormula("", "1"));
+         const auto second = NewFormula("", "2");
+         Put(formulas, &IZOLFields::Add, second);
+         AddSort(document, second);
+     },
+     TYPE_E_ELEMENTNOTFOUND},
+    {"one field without a name",
+     [](const auto& document) {
+         const auto unnamed = NewFormula("", "1");
+         Put(DataOf(document, &Definition::get_FormulaFields), &IZOLFields::Add, unnamed);
+         AddSort(document, unnamed);
+     },
+     S_OK},
+    {"a field of another kind before one of its name",
+     [](const auto& document) {
+         const auto formulas = DataOf(document, &Definition::get_FormulaFields);
+         Put(formulas, &IZOLFields::Add, NewField<ParameterField>("Bonus"));
+         const auto bonus = NewField<FormulaField>("Bonus");
+         Put(formulas, &IZOLFields::Add, bonus);
+         AddSort(document, bonus);
+     },
+     TYPE_E_ELEMENTNOTFOUND},
+    {"a field listed twice",
+     [](const auto& document) {
+         const auto formulas = DataOf(document, &Definition::get_FormulaFields);
+         Put(formulas, &IZOLFields::Add, ItemOf(*formulas, 0));
+     },
+     TYPE_E_ELEMENTNOTFOUND},
+    {"a summary listed twice",
+     [](const auto& document) {
+         const auto summaries = DataOf(document, &Definition::get_SummaryFields);
+         Put(summaries, &IZOLFields::Add, ItemOf(*summaries, 0));
+     },
+     S_OK},
+    {"a group after an equal one",
+     [](const auto& document) {
+         const auto group = New<IZOLGroup, DataGroup>();
+         Put(group, &IZOLGroup::put_Field, ItemOf(*OrdersOf(document), 0));
+         Put(DataOf(document, &Definition::get_Groups), &IZOLGroups::Add, group);
+         Put(ItemOf(*DataOf(document, &Definition::get_SummaryFields), 0), &IZOLSummaryField::put_SecondGroup, group);
+     },
+     TYPE_E_ELEMENTNOTFOUND},
+};
+
+TEST(DataDefinitionCopy, ClonesOnlyWhatItCanCopy) {
+    for (const Fixture& fixture : kFixtures) {
+        SCOPED_TRACE(fixture.name);
+        const auto source = NewSalesDocument();
+        fixture.edit(source);
+        ComPtr<IZOLDocument> clone;
+        EXPECT_STATUS(Try(source, &IZOLDocument::Clone, kDeep, clone.put()), fixture.expected);
+        TakeError();
+        if (!clone) continue;
+        EXPECT_TRUE(AreEqual(clone, source));
+        EXPECT_TRUE(AreEqual(source, clone));
+    }
+}
+
 TEST(DataDefinitionCopy, FindsNoDatabaseFieldWhenTheSourceHasNoDatabase) {
     const auto source = NewSalesDocument();
     Put(source, &IZOLDataDocument::put_Database, nullptr);

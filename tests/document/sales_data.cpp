@@ -18,10 +18,6 @@ auto At(const ComPtr<List>& list, LONG position) {
     return ItemOf(*list, position);
 }
 
-ComPtr<IZOLTables> TablesOf(const AnyObject& document) {
-    return Get(Get(document, &IZOLDataDocument::get_Database), &IZOLDatabase::get_Tables);
-}
-
 ComPtr<IZOLFields> AddTable(const AnyObject& document, const std::string& name) {
     const auto table = Added(TablesOf(document), New<IZOLTable, DatabaseTable>());
     Put(table, &IZOLTable::put_Name, name);
@@ -53,6 +49,10 @@ ComPtr<IZOLFilters> FiltersOf(const AnyObject& group) {
 }
 
 }  // namespace
+
+ComPtr<IZOLTables> TablesOf(const AnyObject& document) {
+    return Get(Get(document, &IZOLDataDocument::get_Database), &IZOLDatabase::get_Tables);
+}
 
 ComPtr<IZOLField> NewDatabaseField(const std::string& table, const std::string& name) {
     const auto field = NewField<DatabaseField>(name);

@@ -21,6 +21,8 @@ auto DataOf(const AnyObject& document, Getter getter) {
     return Get(Get(document, &IZOLDataDocument::get_DataDefinition), getter);
 }
 
+ComPtr<IZOLTables> TablesOf(const AnyObject& document);
+
 void AddSort(const AnyObject& document, const AnyObject& field);
 
 ComPtr<IZOLReportDocument> NewSalesDocument();

@@ -77,6 +77,17 @@ TEST(Siblings, FieldsOfDifferentKindsDiffer) {
     EXPECT_FALSE(AreEqual(New<IZOLFilterItem, FilterItem>(), New<IZOLFilterItem, FieldFilterItem>()));
 }
 
+TEST(Siblings, FindsTheOneFieldOfAName) {
+    const auto fields = New<IZOLFields, Fields>();
+    const auto twice = NewField<FormulaField>("Twice");
+    for (const auto& field : {twice, NewField<FormulaField>("Once"), FieldPtr(), twice, NewField<FormulaField>("Two"),
+                              NewField<ParameterField>("Two"), New<IZOLField, SpecialField>()}) {
+        Put(fields, &IZOLFields::Add, field);
+    }
+    const std::pair<const char*, LONG> cases[] = {{"Twice", 0}, {"Once", 1}, {"Two", -1}, {"", 6}, {"once", -1}};
+    for (const auto& [name, position] : cases) EXPECT_EQ(Get(fields, &IZOLFields::Find, name, 4, 0), position) << name;
+}
+
 TEST(Siblings, APasswordIsNotWrittenInTheClear) {
     const auto connection = New<IZOLConnectionInfos, ConnectionInfos>();
     const std::string password = "sesame";
