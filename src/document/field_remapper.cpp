@@ -1,5 +1,6 @@
 #include "document/field_remapper.h"
 
+#include "framework/children.h"
 #include "xml/vocabulary.h"
 
 namespace quorvel {
@@ -22,18 +23,20 @@ VqFieldKindEnum KindOf(IZOLField& field) {
     return kind;
 }
 
-Bstr NameOf(IZOLField& field) { return Read(field, &IZOLField::get_Name); }
-
 template <class List>
 auto ItemFoundAt(List& list, LONG position) {
     if (position < 0) Fail(TYPE_E_ELEMENTNOTFOUND);
     return Required(ItemOf(list, position));
 }
 
-ComPtr<IZOLField> FindByName(const Bstr& name, IZOLFields& list) {
+// A list finds a field by its name alone, and cannot tell the source's field from another of that name that is in no
+// list, or of another kind. Only a compare with the source's field can.
+ComPtr<IZOLField> FindByName(IZOLField& reference, IZOLFields& list) {
     LONG position = -1;
-    Check(list.Find(name.get(), kNameKind, kNameLocale, &position));
-    return ItemFoundAt(list, position);
+    Check(list.Find(Read(reference, &IZOLField::get_Name).get(), kNameKind, kNameLocale, &position));
+    auto found = ItemFoundAt(list, position);
+    if (!ObjectsEqual(found.get(), &reference)) Fail(TYPE_E_ELEMENTNOTFOUND);
+    return found;
 }
 
 }  // namespace
@@ -118,11 +121,11 @@ ComPtr<IZOLField> FieldRemapper::MapField(const ComPtr<IZOLField>& reference) {
         case vqFieldKindDatabaseField:
             return MapDatabaseField(*Query<IZOLDatabaseField>(reference));
         case vqFieldKindFormulaField:
-            return FindByName(NameOf(*reference), *lists_.formulaFields);
+            return FindByName(*reference, *lists_.formulaFields);
         case vqFieldKindParameterField:
-            return FindByName(NameOf(*reference), *lists_.parameterFields);
+            return FindByName(*reference, *lists_.parameterFields);
         case vqFieldKindRunningTotalField:
-            return FindByName(NameOf(*reference), *lists_.runningTotalFields);
+            return FindByName(*reference, *lists_.runningTotalFields);
         case vqFieldKindSummaryField:
             return MapSummaryField(*reference);
         default:
@@ -134,13 +137,13 @@ ComPtr<IZOLField> FieldRemapper::MapDatabaseField(IZOLDatabaseField& reference) 
     LONG position = -1;
     Check(lists_.tables->Find(Read(reference, &IZOLDatabaseField::get_TableName).get(), &position));
     const auto fields = Required(Read(*ItemFoundAt(*lists_.tables, position), &IZOLTable::get_Fields));
-    return FindByName(NameOf(reference), *fields);
+    return FindByName(reference, *fields);
 }
 
 // A summary field that has not been copied yet gets a private copy, which is in no list.
 ComPtr<IZOLField> FieldRemapper::MapSummaryField(IZOLField& reference) {
     try {
-        return FindByName(NameOf(reference), *lists_.summaryFields);
+        return FindByName(reference, *lists_.summaryFields);
     } catch (const ComError& error) {
         if (error.status != TYPE_E_ELEMENTNOTFOUND) throw;
     }

@@ -143,6 +143,24 @@ const Fixture kFixtures[] = {
          AddSort(document, bonus);
      },
      TYPE_E_ELEMENTNOTFOUND},
+    {"a field of another kind with the name of one in no list",
+     [](const auto& document) {
+         Put(DataOf(document, &Definition::get_FormulaFields), &IZOLFields::Add, NewField<ParameterField>("Bonus"));
+         AddSort(document, NewField<FormulaField>("Bonus"));
+     },
+     TYPE_E_ELEMENTNOTFOUND},
+    {"a table's field of another kind with the name of one in no list",
+     [](const auto& document) {
+         Put(OrdersOf(document), &IZOLFields::Add, NewField<FormulaField>("Discount"));
+         AddSort(document, NewDatabaseField("Orders", "Discount"));
+     },
+     TYPE_E_ELEMENTNOTFOUND},
+    {"a field in no list, with the name of one that differs",
+     [](const auto& document) { AddSort(document, NewFormula("Margin", "Price - Cost")); }, TYPE_E_ELEMENTNOTFOUND},
+    {"a field in no list, equal to one in its list",
+     [](const auto& document) { AddSort(document, NewField<FormulaField>("Margin")); }, S_OK},
+    {"a summary in no list, with the name of one that differs",
+     [](const auto& document) { AddSort(document, NewSummary("Sum", NewDatabaseField("Targets", "Amount"))); }, S_OK},
     {"a field listed twice",
      [](const auto& document) {
          const auto formulas = DataOf(document, &Definition::get_FormulaFields);
