@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "framework/utf8.h"
+#include "xml/decimal_text.h"
 #include "xml/vocabulary.h"
 
 namespace quorvel::xml {
@@ -73,6 +74,14 @@ CY TextToCurrency(TextView text) {
         if (const auto exact = ParsePlain<std::int64_t>(digits)) return CY{.int64 = *exact};
     }
     return ConvertText(text, VT_CY).get().cyVal;
+}
+
+// Plain text exactly, with its scale; other forms as the platform reads them.
+DECIMAL TextToDecimal(TextView text) {
+    if (const std::optional<DECIMAL> plain = PlainTextToDecimal(text)) return *plain;
+    DECIMAL value = ConvertText(text, VT_DECIMAL).get().decVal;
+    RoundToMostDecimals(value);
+    return value;
 }
 
 bool IsValid(const SYSTEMTIME& time) {
@@ -192,6 +201,8 @@ Bstr VariantToText(const VARIANT& value) {
             return DoubleToText(value.fltVal);
         case VT_R8:
             return DoubleToText(value.dblVal);
+        case VT_DECIMAL:
+            return DecimalToText(value.decVal);
         default:
             return Convert(value, VT_BSTR).detach_text();
     }
@@ -213,6 +224,9 @@ Variant TextToVariant(TextView text, VARTYPE type) {
             break;
         case VT_CY:
             value.cyVal = TextToCurrency(text);
+            break;
+        case VT_DECIMAL:
+            value.decVal = TextToDecimal(text);
             break;
         case VT_DATE:
             value.date = TextToDate(text);
