@@ -1,5 +1,7 @@
 #include "framework/item_vector.h"
 
+#include <new>
+
 #include "framework/enumerator.h"
 
 namespace quorvel {
@@ -17,8 +19,7 @@ HRESULT ItemVector::Put(LONG index, IUnknown* item) noexcept {
 
 HRESULT ItemVector::Insert(LONG index, IUnknown* item) noexcept {
     if (index < 0 || index > Count()) return E_INVALIDARG;
-    if (Count() == kMaxItems) return E_OUTOFMEMORY;
-    return Guard([&] { items_.emplace(items_.begin() + index, item); });
+    return Guard([&] { InsertAt(index, item); });
 }
 
 // An item is released only once the list is whole again, since a foreign item may call back.
@@ -27,6 +28,11 @@ HRESULT ItemVector::Remove(LONG index) noexcept {
     const ComPtr<IUnknown> removed = std::move(items_[index]);
     items_.erase(items_.begin() + index);
     return S_OK;
+}
+
+void ItemVector::InsertAt(LONG index, IUnknown* item) {
+    if (Count() == kMaxItems) throw std::bad_alloc();
+    items_.emplace(items_.begin() + index, item);
 }
 
 void ItemVector::RemoveAll() noexcept { std::vector<ComPtr<IUnknown>>().swap(items_); }

@@ -16,6 +16,8 @@ public:
     HRESULT Put(LONG index, IUnknown* item) noexcept;
     HRESULT Insert(LONG index, IUnknown* item) noexcept;
     HRESULT Add(IUnknown* item) noexcept { return Insert(Count(), item); }
+    // Throws std::bad_alloc when the list cannot grow.
+    void Append(IUnknown* item) { InsertAt(Count(), item); }
     HRESULT Remove(LONG index) noexcept;
     void RemoveAll() noexcept;
     HRESULT EnsureCapacity(LONG capacity) noexcept;
@@ -24,6 +26,8 @@ public:
     HRESULT NewEnum(IUnknown** out) const noexcept;
 
 private:
+    void InsertAt(LONG index, IUnknown* item);
+
     std::vector<ComPtr<IUnknown>> items_;
 };
 

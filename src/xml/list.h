@@ -29,7 +29,7 @@ struct ItemsSerializer {
 
     // Whoever walks the list calls the items' operations, so an object of another class must not get in.
     static void SetValue(ItemVector& items, const SaxValue& given) {
-        Check(items.Add(Query<Item>(Expect<IUnknown*>(given)).get()));
+        items.Append(Query<Item>(Expect<IUnknown*>(given)).get());
     }
     static void Reset(ItemVector& items) { items.RemoveAll(); }
 };

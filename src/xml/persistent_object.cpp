@@ -1,5 +1,7 @@
 #include "xml/persistent_object.h"
 
+#include <new>
+
 #include "framework/items.h"
 #include "xml/dom_reader.h"
 #include "xml/dom_writer.h"
@@ -116,7 +118,15 @@ HRESULT PersistentObject::OnEndElement(LPCOLESTR path) {
 HRESULT PersistentObject::SetValue(LPCOLESTR path, const xml::SaxValue& value) noexcept {
     const Row* row = FindElement(path).row;
     if (!row) return E_UNEXPECTED;
-    return Guard([&] { row->xml->setValue(*this, value); });
+    return Guard([&] {
+        try {
+            row->xml->setValue(*this, value);
+        } catch (const std::bad_alloc&) {
+            // On the event road a container that cannot take the value reports E_FAIL, not a lack of memory.
+            if (row->xml->reset) Fail(E_FAIL);
+            throw;
+        }
+    });
 }
 
 HRESULT PersistentObject::IsContentEqual(IUnknown* other, VARIANT_BOOL* result) {

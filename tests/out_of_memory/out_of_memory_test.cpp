@@ -35,9 +35,10 @@ protected:
         EXPECT_GT(granted_, 1u) << "no allocation was reached";
     }
 
-    // The part of a trial that is short of memory. It throws, or returns a status.
+    // The part of a trial that is short of memory. It throws, or returns a status. A failure has one of the given
+    // statuses.
     template <class Step>
-    bool Succeeds(Step step) {
+    bool Succeeds(Step step, std::initializer_list<HRESULT> shortages = {E_OUTOFMEMORY}) {
         HRESULT status;
         {
             const FailingAllocator allocator(granted_, GetParam());
@@ -52,17 +53,17 @@ protected:
         }
         if (FAILED(status)) {
             EXPECT_TRUE(refused_);
-            EXPECT_STATUS(status, E_OUTOFMEMORY);
+            EXPECT_TRUE(std::ranges::find(shortages, status) != shortages.end()) << StatusText(status);
         }
         return SUCCEEDED(status);
     }
 
-    void TryLoad(ComPtr<IUnknown> (*load)(std::string_view)) {
+    void TryLoad(ComPtr<IUnknown> (*load)(std::string_view), std::initializer_list<HRESULT> shortages) {
         const std::string xml = host::SaveWithWriter(SampleReport().get(), kShortest);
         const std::string expected = XmlOf(load(xml));
         ForEachAllocation([&] {
             ComPtr<IUnknown> loaded;
-            if (!Succeeds([&] { loaded = load(xml); })) return;
+            if (!Succeeds([&] { loaded = load(xml); }, shortages)) return;
             EXPECT_EQ(XmlOf(loaded), expected);
         });
     }
@@ -100,8 +101,8 @@ TEST_P(OutOfMemory, FirstUse) {
     });
 }
 
-TEST_P(OutOfMemory, DomLoad) { TryLoad(host::LoadWithDom); }
-TEST_P(OutOfMemory, EventLoad) { TryLoad(host::LoadWithEvents); }
+TEST_P(OutOfMemory, DomLoad) { TryLoad(host::LoadWithDom, {E_OUTOFMEMORY}); }
+TEST_P(OutOfMemory, EventLoad) { TryLoad(host::LoadWithEvents, {E_OUTOFMEMORY, E_FAIL}); }
 TEST_P(OutOfMemory, DomSave) { TrySave(host::SaveWithDom); }
 TEST_P(OutOfMemory, WriterSave) { TrySave(host::SaveWithWriter); }
 
@@ -132,6 +133,26 @@ TEST_P(OutOfMemory, Compare) {
         }
         EXPECT_TRUE(AreEqual(report, twin));
     });
+}
+
+// On the event road a container that cannot take a value says E_FAIL, where the DOM road says E_OUTOFMEMORY.
+TEST_P(OutOfMemory, AContainerThatCannotTakeAnEventsValueSaysItFailed) {
+    const struct {
+        ComPtr<IUnknown> container;
+        LPCOLESTR path;
+        ComPtr<IUnknown> value;
+    } cases[] = {
+        {New<IUnknown, BorderConditionFormulas>(), OLESTR("Formula/Value"), New<IUnknown, ConditionFormula>()},
+        {New<IUnknown, ReportObjects>(), OLESTR("ReportObject"), New<IUnknown, ReportObject>()},
+    };
+    for (const auto& [container, path, value] : cases) {
+        const auto handler = As<IVQSAXEventHandler>(container);
+        ForEachAllocation([&] {
+            SAXValueType type = SAXValueNone;
+            ASSERT_OK(handler->OnStartElement(OLESTR(""), nullptr, &type));
+            Succeeds([&] { return handler->OnObjectValue(path, value.get()); }, {E_FAIL});
+        });
+    }
 }
 
 TEST_P(OutOfMemory, AStringPutKeepsTheOldValue) {
