@@ -1,11 +1,10 @@
 # What is made from the IDL: the headers, and the type information of each target.
 
 find_program(WIDL NAMES i686-w64-mingw32-widl x86_64-w64-mingw32-widl widl REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 if(WIN32)
     find_path(STDOLE_DIR stdole2.tlb PATHS /usr/lib/i386-linux-gnu/wine/i386-windows /usr/lib/wine/i386-windows
               NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-else()
-    find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
 
 set(idl_folders platform/idl platform/siblings/typelib src/module/typelib)
@@ -39,22 +38,25 @@ function(quorvel_idl idl)
         return()
     endif()
 
+    quorvel_generate(${name}.i COMMAND ${widl} -E ${idl} > ${staging_dir}/${name}.i DEPENDS ${idl_files})
+    file(GLOB script_modules ${PROJECT_SOURCE_DIR}/tools/*.py)
     list(TRANSFORM arg_IMPORTS PREPEND ${generated_dir}/ OUTPUT_VARIABLE imported)
     if(WIN32)
         list(TRANSFORM imported APPEND .tlb)
-        quorvel_generate(${name}.tlb
-            COMMAND ${widl} --win32 -L ${STDOLE_DIR} -L ${generated_dir} -t -o ${staging_dir}/${name}.tlb ${idl}
+        quorvel_generate(${name}_widl.tlb
+            COMMAND ${widl} --win32 -L ${STDOLE_DIR} -L ${generated_dir} -t -o ${staging_dir}/${name}_widl.tlb ${idl}
             DEPENDS ${idl_files} ${imported})
+        quorvel_generate(${name}.tlb
+            COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/member_help.py
+                    --output ${staging_dir}/${name}.tlb ${generated_dir}/${name}_widl.tlb ${generated_dir}/${name}.i
+            DEPENDS ${script_modules} ${generated_dir}/${name}_widl.tlb ${generated_dir}/${name}.i)
         set(outputs ${generated_dir}/${name}.tlb)
     else()
         list(TRANSFORM imported APPEND .i)
-        set(script ${PROJECT_SOURCE_DIR}/tools/dispatch_tables.py)
-        file(GLOB script_modules ${PROJECT_SOURCE_DIR}/tools/*.py)
-        quorvel_generate(${name}.i COMMAND ${widl} -E ${idl} > ${staging_dir}/${name}.i DEPENDS ${idl_files})
         quorvel_generate(${name}_dispatch.cpp
-            COMMAND Python3::Interpreter -B ${script} --header ${name}.h --output ${staging_dir}/${name}_dispatch.cpp
-                    ${generated_dir}/${name}.i ${imported}
-            DEPENDS ${script_modules} ${PROJECT_SOURCE_DIR}/tools/idl_parser.py ${generated_dir}/${name}.i ${imported})
+            COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/dispatch_tables.py --header ${name}.h
+                    --output ${staging_dir}/${name}_dispatch.cpp ${generated_dir}/${name}.i ${imported}
+            DEPENDS ${script_modules} ${generated_dir}/${name}.i ${imported})
         set(outputs ${generated_dir}/${name}_dispatch.cpp)
     endif()
     add_custom_target(${name}_type_library DEPENDS ${outputs})

@@ -162,7 +162,7 @@ class Emitter:
         attributes, members, more_flags = definition.attributes, definition.members, []
         if definition.kind == "enum":
             kind = "TKIND_ENUM"
-            constants = [f'{{u"{member}", LONG(::{member})}}' for member in members]
+            constants = [f'{{u"{m.name}", LONG(::{m.name}), {help_text(m.attributes)}}}' for m in members]
             contents = f".constants = {self.array('Constant', constants)}"
         elif definition.kind == "coclass":
             kind = "TKIND_COCLASS"

@@ -24,7 +24,8 @@ class Declaration:
 
 @dataclass
 class Definition:
-    """A library, interface, coclass or enum. The members of a library or an enum are plain names."""
+    """A library, interface, coclass or enum. The members of a library are plain names, those of an enum Declarations
+    without a type."""
 
     kind: str
     attributes: dict
@@ -75,6 +76,11 @@ def read_declaration(tokens):
     return Declaration(attributes, words[-1], " ".join(words[:-1]), tokens.count("*"), parameters)
 
 
+def read_enum_member(tokens):
+    attributes, position = read_attributes(tokens, 0)
+    return Declaration(attributes, tokens[position])
+
+
 class IdlFile:
     def __init__(self, text):
         self.library = None
@@ -114,7 +120,7 @@ class IdlFile:
             elif keyword == "typedef" and "enum" in head:
                 name, position = tokens[position], position + 1
                 attributes.update(read_attributes(head, 1)[0])
-                members = [part[read_attributes(part, 0)[1]] for part in split(body, ",")]
+                members = [read_enum_member(part) for part in split(body, ",")]
                 self.types[name] = Definition("enum", attributes, name, members)
                 names.append(name)
             elif keyword not in (";", "import", "const"):

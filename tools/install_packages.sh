@@ -2,9 +2,9 @@
 # Installs the Debian packages that a kind of build needs and that are missing.
 set -eu
 
-common="make cmake ninja-build mingw-w64-tools"
+common="make cmake ninja-build mingw-w64-tools python3"
 case "${1:-}" in
-    linux) needed="$common g++ python3 libgtest-dev libgmock-dev libpugixml-dev libexpat1-dev" ;;
+    linux) needed="$common g++ libgtest-dev libgmock-dev libpugixml-dev libexpat1-dev" ;;
     windows) needed="$common g++-mingw-w64-i686-posix googletest wine wine32:i386" ;;
     bench) needed="libbenchmark-dev" ;;
     fuzz) needed="clang-19 libclang-rt-19-dev llvm-19" ;;

@@ -127,7 +127,7 @@ public:
             return Document(member->name, member->help, name, help, helpContext, helpFile);
         }
         if (const Constant* constant = ConstantWithId(id)) {
-            return Document(constant->name, nullptr, name, help, helpContext, helpFile);
+            return Document(constant->name, constant->help, name, help, helpContext, helpFile);
         }
         return TYPE_E_ELEMENTNOTFOUND;
     }

@@ -38,6 +38,7 @@ struct Member {
 struct Constant {
     const OLECHAR* name;
     LONG value;
+    const OLECHAR* help;
 };
 
 struct ClassInterface {
