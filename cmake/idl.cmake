@@ -38,7 +38,9 @@ function(quorvel_idl idl)
         return()
     endif()
 
-    quorvel_generate(${name}.i COMMAND ${widl} -E ${idl} > ${staging_dir}/${name}.i DEPENDS ${idl_files})
+    # The scripts read the IDL with the help strings of enumeration members, which widl itself refuses.
+    quorvel_generate(${name}.i
+        COMMAND ${widl} -DMEMBER_HELP_STRINGS -E ${idl} > ${staging_dir}/${name}.i DEPENDS ${idl_files})
     file(GLOB script_modules ${PROJECT_SOURCE_DIR}/tools/*.py)
     list(TRANSFORM arg_IMPORTS PREPEND ${generated_dir}/ OUTPUT_VARIABLE imported)
     if(WIN32)
