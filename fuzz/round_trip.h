@@ -8,8 +8,9 @@ namespace quorvel::fuzz {
 using Reader = ComPtr<IUnknown> (*)(std::string_view);
 
 // False if the document is refused. What loads must save and load again, and be settled by then: the second save
-// equals the third. Cloning and comparing may fail, but only with a status. Throws if any of this does not hold.
-// The low five bits of the choice are the four options and the writing road.
+// equals the third. Saved by either writer and read by either road, it must equal the first load both ways, and so
+// must its deep clone; fuzz/allowed_differences.h has the only exceptions. A clone may fail, but only with a status.
+// Throws if any of this does not hold. The low five bits of the choice are the four options and the writing road.
 bool SurvivesRoundTrip(Reader read, std::string_view xml, std::size_t choice);
 
 }  // namespace quorvel::fuzz
