@@ -1,9 +1,9 @@
 #include "host/content_index.h"
 
+#include "framework/nesting.h"
 #include "host/writer_base.h"
 #include "quorvel.h"
 #include "xml/value_text.h"
-#include "xml/vocabulary.h"
 
 namespace quorvel::host {
 
@@ -88,7 +88,7 @@ ContentIndex::Entry& ContentIndex::Visit(IUnknown* object, Entry* holder, int de
         return entry;
     }
     entry = {std::move(identity), {}, holder};
-    if (depth > xml::kMaxObjectDepth) Fail(E_UNEXPECTED);
+    if (depth > kMaxNestingDepth) Fail(E_UNEXPECTED);
 
     const std::size_t start = record_.size();
     bool isComplete = false;

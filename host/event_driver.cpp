@@ -1,5 +1,6 @@
 #include "host/event_driver.h"
 
+#include "framework/nesting.h"
 #include "framework/utf8.h"
 #include "host/errors.h"
 #include "xml/password_scrambler.h"
@@ -129,7 +130,7 @@ EventDriver::Content EventDriver::StartObject(Attributes attributes) {
 }
 
 EventDriver::Content EventDriver::OpenObject(ComPtr<IVQSAXEventHandler> handler, LONG id) {
-    if (objects_.size() >= xml::kMaxObjectDepth) Fail(E_UNEXPECTED);
+    if (objects_.size() >= kMaxObjectDepth) Fail(E_UNEXPECTED);
     if (id != 0) heights_[id] = 0;
     Check(context_->AddObjectById(id, handler.get()));
     SAXValueType type = SAXValueNone;
@@ -158,7 +159,7 @@ int EventDriver::HeightOf(LONG id) const {
 
 // References count too: a chain of them could make a flat document into objects too deep to save or to release.
 void EventDriver::Hold(int height) {
-    if (objects_.size() + height > xml::kMaxObjectDepth) Fail(E_UNEXPECTED);
+    if (objects_.size() + height > kMaxObjectDepth) Fail(E_UNEXPECTED);
     objects_.back().height = std::max(objects_.back().height, height + 1);
 }
 

@@ -1,5 +1,6 @@
 // The writer road. It prints what the library's DOM road would build.
 
+#include "framework/nesting.h"
 #include "framework/utf8.h"
 #include "host/context.h"
 #include "host/errors.h"
@@ -143,18 +144,17 @@ private:
             printer_.Attribute(xml::kContentIdAttribute, xml::IntegerText(contentId).view());
         } else {
             Check(context_->RecordContent(id, child));
+            const NestedStep step;
             WriteBody(*child);
         }
     }
 
     void WriteBody(IVQXmlSerialize& object) {
-        if (++depth_ > xml::kMaxObjectDepth) Fail(E_UNEXPECTED);
         WriteVersion(object);
         Check(object.AddAttributes(&attributes_));
         const int outerGroups = std::exchange(openGroups_, 0);
         Check(object.WriteElementMap(this, context_.get()));
         openGroups_ = outerGroups;
-        --depth_;
     }
 
     void WriteVersion(IVQXmlSerialize& object) {
@@ -173,7 +173,6 @@ private:
     AttributeList attributes_{printer_};
     Bstr inheritedVersion_;
     std::string failedPath_;
-    int depth_ = 0;
     int openGroups_ = 0;  // within the innermost object
 };
 

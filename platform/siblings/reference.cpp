@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "xml/vocabulary.h"
+#include "framework/nesting.h"
 
 namespace quorvel {
 namespace {
@@ -20,7 +20,7 @@ thread_local std::vector<ComPtr<IUnknown>>* postponed = nullptr;
 
 ReferenceStep::ReferenceStep() {
     if (depth == 0) steps = 0;
-    if (depth == xml::kMaxObjectDepth || ++steps > kMaxSteps) Fail(E_UNEXPECTED);
+    if (depth == kMaxObjectDepth || ++steps > kMaxSteps) Fail(E_UNEXPECTED);
     ++depth;
 }
 

@@ -1,7 +1,7 @@
 #include "document/field_remapper.h"
 
 #include "framework/children.h"
-#include "xml/vocabulary.h"
+#include "framework/nesting.h"
 
 namespace quorvel {
 namespace {
@@ -149,10 +149,8 @@ ComPtr<IZOLField> FieldRemapper::MapSummaryField(IZOLField& reference) {
     }
 
     // Summary fields in a circle would ask for private copies without end. A failure ends the whole copy.
-    if (++privateCopyDepth_ > xml::kMaxObjectDepth) Fail(E_UNEXPECTED);
-    auto copy = CopyFieldWithReferences(reference);
-    --privateCopyDepth_;
-    return copy;
+    const NestedStep step;
+    return CopyFieldWithReferences(reference);
 }
 
 // The fifth of the target lists holds the groups, which have no names: an equal one is the counterpart.

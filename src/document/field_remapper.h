@@ -40,7 +40,6 @@ private:
     ComPtr<IZOLGroup> FindSameInFifthCollection(const ComPtr<IZOLGroup>& group) const;
 
     TargetLists lists_;
-    int privateCopyDepth_ = 0;
 };
 
 // The siblings are foreign: one may succeed and yet hand out nothing.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/com_ptr.h"
+#include "framework/nesting.h"
 #include "framework/signature.h"
 #include "quorvel_siblings.h"
 
@@ -17,6 +18,7 @@ template <class I>
 bool ObjectsEqual(I* a, I* b) {
     if (!a || !b) return a == b;
     if (IsSameObject(a, b)) return true;
+    const NestedStep step;
     VARIANT_BOOL equal = VARIANT_FALSE;
     Check(a->Equals(b, &equal));
     return equal != VARIANT_FALSE;
@@ -26,6 +28,7 @@ bool ObjectsEqual(I* a, I* b) {
 template <class I>
 ComPtr<I> ChildForCopy(I* child, bool deep) {
     if (!child || !deep) return child;
+    const NestedStep step;
     ComPtr<BaseInterfaceOf<I>> clone;
     Check(child->Clone(VARIANT_TRUE, clone.put()));
     if constexpr (std::is_same_v<I, BaseInterfaceOf<I>>) {

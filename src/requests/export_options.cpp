@@ -1,6 +1,6 @@
 // What travels with an export request: the format, and an option record that may be any automation object.
+#include "framework/nesting.h"
 #include "requests/export_base.h"
-#include "xml/nested_step.h"
 
 namespace quorvel {
 namespace {
@@ -8,7 +8,6 @@ namespace {
 // A host's own page-based record need not answer IZOLObject, so that interface comes second, here and in the compare.
 ComPtr<IDispatch> CloneRecord(IDispatch* record) {
     if (!record) return nullptr;
-    const xml::NestedStep step;
     if (const auto pageBased = TryQuery<IZOLPageBasedExportFormatOptions>(record)) {
         return Query<IDispatch>(ChildForCopy(pageBased.get(), true));
     }
@@ -18,7 +17,6 @@ ComPtr<IDispatch> CloneRecord(IDispatch* record) {
 // Records that cannot be compared are not equal.
 bool RecordsEqual(IDispatch* a, IDispatch* b) {
     if (IsSameObject(a, b)) return true;
-    const xml::NestedStep step;
     if (const auto pageBased = TryQuery<IZOLPageBasedExportFormatOptions>(a)) {
         return ObjectsEqual(pageBased.get(), TryQuery<IZOLPageBasedExportFormatOptions>(b).get());
     }
@@ -26,6 +24,7 @@ bool RecordsEqual(IDispatch* a, IDispatch* b) {
     const auto second = TryQuery<IZOLObject>(b);
     if (!first || !second) return false;
 
+    const NestedStep step;
     VARIANT_BOOL equal = VARIANT_FALSE;
     const HRESULT status = first->Equals(second.get(), &equal);
     if (status == E_POINTER) return false;  // how IZOLObject answers an object of another class

@@ -1,8 +1,8 @@
 #include "xml/dom_writer.h"
 
+#include "framework/nesting.h"
 #include "framework/variant.h"
 #include "framework/variant_util.h"
-#include "xml/nested_step.h"
 #include "xml/password_scrambler.h"
 #include "xml/value_text.h"
 #include "xml/vocabulary.h"

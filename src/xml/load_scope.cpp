@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/com_error.h"
-#include "xml/vocabulary.h"
+#include "framework/nesting.h"
 
 namespace quorvel::xml {
 namespace {

@@ -22,7 +22,4 @@ inline constexpr Name kDateType = "dateTime"_name;
 inline constexpr Name kEncryptionAlgorithm = "TX8-EncryptPasswordDB"_name;
 inline constexpr Name kReportNamespace = "urn:vellora-reports:schemas"_name;
 
-// How deep objects may nest in a document; the root is at depth 1.
-inline constexpr int kMaxObjectDepth = 128;
-
 }  // namespace quorvel::xml

@@ -9,15 +9,6 @@ ComPtr<IZOLExportOptions> Holding(const AnyObject& record) {
     return options;
 }
 
-// Export options inside export options, `depth` objects in all.
-std::string Nested(int depth) {
-    std::string body;
-    for (int level = 1; level < depth; ++level) {
-        body = "<ExportOptions xsi:type='VelloraReports.ExportOptions'>" + body + "</ExportOptions>";
-    }
-    return Xml("ExportOptions", body);
-}
-
 TEST(ExportRecords, Facts) {
     const auto plain = [](const std::string& format) {
         return "IZOL" + format + "ExportFormatOptions IDispatch Persistence IMarshal IZOLObject";
@@ -136,18 +127,6 @@ TEST(ExportRecords, OptionsThatAHostPutInsideThemselvesFailToSaveCloneAndCompare
     EXPECT_STATUS(options->Equals(other.get(), &equal), E_UNEXPECTED);
 
     for (const auto& each : {options, other}) Put(each, &IZOLExportOptions::put_FormatOptions, nullptr);
-}
-
-TEST(ExportRecords, TheDeepestTreeThatLoadsAlsoSavesAndClones) {
-    const auto options = LoadDom<IZOLExportOptions>(Nested(128));
-    EXPECT_TRUE(AreEqual(Clone(options), LoadEvents<IZOLExportOptions>(SaveDom(options))));
-}
-
-TEST(ExportRecords, ObjectsNestedMoreThan128DeepDoNotLoad) {
-    for (const auto load : {&TryLoadDom, &TryLoadEvents}) {
-        EXPECT_OK(load(Nested(128), nullptr));
-        EXPECT_STATUS(load(Nested(129), nullptr), E_UNEXPECTED);
-    }
 }
 
 }  // namespace

@@ -67,6 +67,14 @@ std::string SaveWriter(const AnyObject& object, const host::Options& options) {
     return OnRoute("writer", object, [&] { return host::SaveWithWriter(object.identity(), options); });
 }
 
+HRESULT TrySaveDom(const AnyObject& object, const host::Options& options) {
+    return StatusOf([&] { host::SaveWithDom(object.identity(), options); });
+}
+
+HRESULT TrySaveWriter(const AnyObject& object, const host::Options& options) {
+    return StatusOf([&] { host::SaveWithWriter(object.identity(), options); });
+}
+
 std::string Xml(const std::string& className, const std::string& children) {
     return "<Root xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:type=\"VelloraReports." + className +
            "\" version=\"2\">" + children + "</Root>";

@@ -14,6 +14,10 @@ using Names = std::vector<std::string>;
 std::string SaveDom(const AnyObject& object, const host::Options& options = {});
 std::string SaveWriter(const AnyObject& object, const host::Options& options = {});
 
+// The status of a save that may fail.
+HRESULT TrySaveDom(const AnyObject& object, const host::Options& options = {});
+HRESULT TrySaveWriter(const AnyObject& object, const host::Options& options = {});
+
 // A document that holds one object: Xml("Border", "<BackColor>5</BackColor>").
 std::string Xml(const std::string& className, const std::string& children = "");
 
