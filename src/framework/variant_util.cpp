@@ -7,6 +7,7 @@
 
 #include "framework/bstr.h"
 #include "framework/com_ptr.h"
+#include "framework/nesting.h"
 #include "platform/support/assertions.h"
 #include "platform/support/neutral_string.h"
 
@@ -126,10 +127,12 @@ bool ObjectValuesEqual(IUnknown* a, IUnknown* b) {
     const auto second = TryQuery<IZOLObject>(b);
     if (!first && !second) return TryQuery<IUnknown>(a).get() == TryQuery<IUnknown>(b).get();
     if (!first || !second) return false;
+    const NestedStep step;
     VARIANT_BOOL equal = VARIANT_FALSE;
     const HRESULT status = first->Equals(second.get(), &equal);
-    // Objects that refuse to be compared differ, but a lack of memory says nothing about them.
-    if (status == E_OUTOFMEMORY) Fail(status);
+    // Objects that refuse to be compared differ, but a lack of memory, or objects nested too deep, says nothing about
+    // them.
+    if (status == E_OUTOFMEMORY || status == E_UNEXPECTED) Fail(status);
     return SUCCEEDED(status) && equal;
 }
 

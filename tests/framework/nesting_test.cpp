@@ -1,6 +1,8 @@
 // How deep objects go on each road: a load takes them as deep as a document may hold them, and saves, clones and
 // compares take them as much deeper as getters can make children below the deepest.
 
+#include <vector>
+
 #include "framework/nesting.h"
 #include "tests/support/support.h"
 
@@ -82,6 +84,52 @@ TEST(Nesting, WhatLoadsAtTheLimitTravelsEveryRoadAndStillSavesWhenCloneAndEquals
                 EXPECT_OK(TrySaveWriter(saved));
             }
         }
+    }
+}
+
+// A class whose objects can hold another object in a variant.
+struct Holder {
+    const char* name;
+    ComPtr<IUnknown> (*make)();
+    void (*hold)(const AnyObject& holder, const Variant& held);
+    HRESULT saved;  // the status of either save of a chain or a circle
+};
+
+// The totaller's node counts travel in no XML, a document's timestamp in both.
+const Holder kHolders[] = {
+    {"totaller request", [] { return New<IUnknown, TotallerRequestContext>(); },
+     [](const AnyObject& holder, const Variant& held) {
+         Put(holder, &IZOLTotallerRequestContext::put_MaxNodeCounts, held);
+     },
+     S_OK},
+    {"report document", [] { return New<IUnknown, ReportDocument>(); },
+     [](const AnyObject& holder, const Variant& held) { Put(holder, &IZOLDocument::put_Timestamp, held); },
+     E_UNEXPECTED},
+};
+
+// Each holds the next; the last holds nothing.
+std::vector<ComPtr<IUnknown>> VariantChain(const Holder& holder, int length) {
+    std::vector<ComPtr<IUnknown>> chain(length);
+    for (auto& link : chain) link = holder.make();
+    for (int index = 0; index + 1 < length; ++index) holder.hold(chain[index], Variant(chain[index + 1]));
+    return chain;
+}
+
+TEST(Nesting, ChainsAndCirclesThroughVariantsEndACompareWithAStatus) {
+    for (const Holder& holder : kHolders) {
+        SCOPED_TRACE(holder.name);
+        const auto first = VariantChain(holder, 20'000), second = VariantChain(holder, 20'000);
+        const auto circle = VariantChain(holder, 2);
+        holder.hold(circle[1], Variant(circle[0]));
+
+        EXPECT_STATUS(CompareStatus(first.front(), second.front()), E_UNEXPECTED);
+        EXPECT_STATUS(CompareStatus(circle[0], circle[1]), E_UNEXPECTED);
+        for (const auto& shape : {first.front(), circle[0]}) {
+            EXPECT_OK(CloneStatus(shape));  // which shares the object in the variant
+            EXPECT_STATUS(TrySaveDom(shape), holder.saved);
+            EXPECT_STATUS(TrySaveWriter(shape), holder.saved);
+        }
+        holder.hold(circle[1], Variant());
     }
 }
 
