@@ -3,6 +3,7 @@
 #include "framework/nesting.h"
 #include "framework/utf8.h"
 #include "host/errors.h"
+#include "host/well_formed.h"
 #include "xml/password_scrambler.h"
 #include "xml/value_text.h"
 #include "xml/vocabulary.h"
@@ -33,6 +34,8 @@ ComPtr<IUnknown> Load(std::string_view xml, IUnknown* target) {
 }  // namespace
 
 void EventDriver::StartElement(std::string_view name, Attributes attributes) {
+    // Whatever limit the parser has of its own.
+    if (elements_.size() + skippedDepth_ == kMaxElementDepth) Fail(E_UNEXPECTED);
     wantsText_ = false;
     const Content around = elements_.empty() ? Content::kGroup : elements_.back().content;
     if (skippedDepth_ > 0 || around == Content::kText || around == Content::kReference) {

@@ -163,6 +163,7 @@ private:
     }
 
     void StartTag() {
+        if (open_.size() == kMaxElementDepth) Refuse("elements nest too deep");
         const std::string_view name = XmlName();
         attributes_.clear();
         while (Skip(kBlanks) && Peek() != '>' && Peek() != '/') {

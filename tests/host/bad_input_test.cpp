@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/well_formed.h"
 #include "tests/support/files.h"
 #include "tests/support/support.h"
 
@@ -149,13 +150,18 @@ TEST_P(BadInput, ReferencesCannotStandForFarMoreThanTheDocument) {
     EXPECT_STATUS(StatusOf(withCopies("content-id", 440)), E_UNEXPECTED);
 }
 
-TEST_P(BadInput, DeepPlainElementsDoNotOverflowTheStack) {
-    std::string deep;
-    for (const char* tag : {"<x>", "</x>"}) {
-        for (int i = 0; i < 100000; ++i) deep += tag;
-    }
-    // MSXML has a limit of its own.
-    EXPECT_THAT(StatusOf(Xml("Border", deep)), testing::AnyOf(S_OK, E_UNEXPECTED));
+TEST_P(BadInput, ElementsNestNoDeeperThanTheLimitWhateverTheParser) {
+    // Plain elements, which the object passes over, down to the depth given; the root is at depth 1.
+    const auto reaching = [](std::size_t depth) {
+        std::string deep;
+        for (const char* tag : {"<x>", "</x>"}) {
+            for (std::size_t level = 1; level < depth; ++level) deep += tag;
+        }
+        return Xml("Border", deep);
+    };
+    EXPECT_OK(StatusOf(reaching(host::kMaxElementDepth)));
+    EXPECT_STATUS(StatusOf(reaching(host::kMaxElementDepth + 1)), E_UNEXPECTED);
+    EXPECT_STATUS(StatusOf(reaching(100'000)), E_UNEXPECTED);
 }
 
 TEST(EventRoad, ABadValueIsReportedWithLineAndPathButNotQuoted) {
