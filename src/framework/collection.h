@@ -24,7 +24,7 @@ public:
             if (!out) return E_POINTER;
             *out = nullptr;
             if (!items_.Holds(position)) return DISP_E_BADINDEX;
-            *out = ComPtr<Item>(ItemAt(position)).detach();
+            *out = ItemAt(position).detach();
             return S_OK;
         });
     }
@@ -56,13 +56,15 @@ public:
 
     STDMETHODIMP EnsureCapacity(LONG capacity) override { return items_.EnsureCapacity(capacity); }
 
-    // Finds an equal item, not only the same one.
+    // Finds an equal item, not only the same one, among those that the list had when the search began. A position
+    // that the list has lost meanwhile is passed over.
     STDMETHODIMP FindIndexOf(Item* item, LONG* out) override {
         if (!out) return E_POINTER;
         *out = -1;
         return Guard([&]() -> HRESULT {
-            for (LONG position = 0; position < items_.Count(); ++position) {
-                if (!ObjectsEqual(item, ItemAt(position))) continue;
+            const LONG count = items_.Count();
+            for (LONG position = 0; position < count && items_.Holds(position); ++position) {
+                if (!ObjectsEqual(item, ItemAt(position).get())) continue;
                 *out = position;
                 return S_OK;
             }
@@ -71,21 +73,30 @@ public:
     }
 
 protected:
-    Item* ItemAt(LONG position) const { return static_cast<Item*>(items_[position]); }
+    // The walks below call the items, and a host's item may change either list before it answers. So each walk reads
+    // the count once, as Count would, and each item as Item would: a counted reference held for the call, and a
+    // position that the list no longer has fails.
+    ComPtr<Item> ItemAt(LONG position) const {
+        if (!items_.Holds(position)) Fail(DISP_E_BADINDEX);
+        return static_cast<Item*>(items_[position]);
+    }
 
     void CopyItems(Interface& target, bool deep) {
         Check(target.RemoveAll());
-        if (items_.Count() == 0) return;
-        Check(target.EnsureCapacity(items_.Count()));
-        for (LONG position = 0; position < items_.Count(); ++position) {
-            Check(target.Add(ChildForCopy(ItemAt(position), deep).get()));
+        const LONG count = items_.Count();
+        if (count == 0) return;
+        Check(target.EnsureCapacity(count));
+        for (LONG position = 0; position < count; ++position) {
+            Check(target.Add(ChildForCopy(ItemAt(position).get(), deep).get()));
         }
     }
 
     bool CompareItems(Interface& other) {
-        if (CountOf(other) != items_.Count()) return false;
-        for (LONG position = 0; position < items_.Count(); ++position) {
-            if (!ObjectsEqual(ItemAt(position), ItemOf(other, position).get())) return false;
+        const LONG count = CountOf(other);
+        if (count != items_.Count()) return false;
+        for (LONG position = 0; position < count; ++position) {
+            const ComPtr<Item> own = ItemAt(position);
+            if (!ObjectsEqual(own.get(), ItemOf(other, position).get())) return false;
         }
         return true;
     }
@@ -113,11 +124,10 @@ private:
     }
 
     LONG PositionOfName(BSTR wanted) {
-        for (LONG position = 0; position < items_.Count(); ++position) {
-            if (!ItemAt(position)) continue;
-            Bstr name;
-            Check(ItemAt(position)->get_Name(name.put()));
-            if (ViewUpToZero(name.get()) == ViewUpToZero(wanted)) return position;
+        const LONG count = items_.Count();
+        for (LONG position = 0; position < count; ++position) {
+            const ComPtr<Item> item = ItemAt(position);
+            if (item && ViewUpToZero(Read(*item, &Item::get_Name).get()) == ViewUpToZero(wanted)) return position;
         }
         Fail(E_INVALIDARG);
     }

@@ -10,6 +10,33 @@ using Objects = std::vector<ComPtr<IUnknown>>;
 
 Variant Named(const char* name) { return Variant(BstrFromUtf8(name)); }
 
+// An item of the host's that empties the list as soon as the call reaches it, before it answers.
+ComPtr<IUnknown> Meddling(const AnyObject& real, const IID& iid, const char* call, const AnyList& emptied) {
+    SpyOn spy(real, iid);
+    spy.DoFirstOn(call, [&emptied] { Require(emptied.RemoveAll(), "RemoveAll"); });
+    return spy.get();
+}
+
+// The walks over a list that call its items.
+enum class Walk { kFindIndexOf, kEquals, kCopyTo, kItemByName };
+
+HRESULT Take(Walk walk, const AnyList& list, const AnyList& other, const AnyObject& wanted) {
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    LONG index = -1;
+    ComPtr<IUnknown> item;
+    switch (walk) {
+        case Walk::kFindIndexOf:
+            return list.FindIndexOf(wanted, &index);
+        case Walk::kEquals:
+            return Try(list.object(), &IZOLObject::Equals, other.object(), &equal);
+        case Walk::kCopyTo:
+            return Try(list.object(), &IZOLObject::CopyTo, other.object(), kDeep);
+        case Walk::kItemByName:
+            return list.GetItem(Named("no such name"), item.put());
+    }
+    return E_UNEXPECTED;
+}
+
 // A list of three items that differ.
 struct Three {
     explicit Three(const Class& info) : itemClass(*ClassesThatFit(*info.ItemType()).front()), list(info.New()) {
@@ -124,6 +151,36 @@ TEST_P(EveryList, FindsTheFirstEqualItem) {
     EXPECT_STATUS(three.list.FindIndexOf(three.a, &index), S_FALSE);
     EXPECT_EQ(index, -1);
     EXPECT_STATUS(three.list.FindIndexOf(three.b, nullptr), E_POINTER);
+}
+
+// A list holds each item that it calls, and goes on as its Count, read once, and its Item say: a position that the
+// list has lost meanwhile fails as Item fails, and a search passes over it.
+TEST_P(EveryList, HoldsWhatItCallsWhileAHostsItemEmptiesAList) {
+    static constexpr struct {
+        Walk walk;
+        const char* call;  // of the host's item: the one looked for, else the first of `list`
+        HRESULT expected;
+    } kCases[] = {
+        {Walk::kFindIndexOf, "Equals", S_OK},
+        {Walk::kEquals, "Equals", DISP_E_BADINDEX},
+        {Walk::kCopyTo, "Clone", DISP_E_BADINDEX},
+        {Walk::kItemByName, "get_Name", DISP_E_BADINDEX},
+    };
+    const Parameter& itemType = *info().ItemType();
+    const ComPtr<IUnknown> model = ClassesThatFit(itemType).front()->New();
+    for (const auto& meddling : kCases) {
+        SCOPED_TRACE(meddling.call);
+        const AnyList list(info().New()), other(info().New());
+        if (meddling.walk == Walk::kItemByName && !list.TakesNames()) continue;
+
+        // Every item equals every other, and the host's item in `list` is held by nothing else.
+        const auto host = [&] { return Meddling(Clone(model), itemType.iid, meddling.call, list); };
+        const ComPtr<IUnknown> wanted = meddling.walk == Walk::kFindIndexOf ? host() : nullptr;
+        Require(list.Add(wanted ? Clone(model) : host()), "Add");
+        for (const AnyList* each : {&list, &other, &other}) Require(each->Add(Clone(model)), "Add");
+
+        EXPECT_STATUS(Take(meddling.walk, list, other, wanted), meddling.expected);
+    }
 }
 
 TEST_P(EveryList, EnumeratesASnapshot) {

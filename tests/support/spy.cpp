@@ -19,6 +19,7 @@ struct Proxy {
     const Interface* description = nullptr;
     std::vector<std::string> calls;
     std::map<std::string, HRESULT> failures;
+    std::map<std::string, std::function<void()>> actions;
 
     // The sanitizers look for the dynamic type in front of the slots.
     struct {
@@ -45,8 +46,14 @@ HRESULT STDMETHODCALLTYPE QueryInterface(Proxy* proxy, REFIID iid, void** out) {
     return answers ? S_OK : E_NOINTERFACE;
 }
 
+// An action may call this spy again, or release it.
 HRESULT Record(Proxy* proxy, std::size_t slot) {
-    const auto failure = proxy->failures.find(proxy->calls.emplace_back(proxy->names[slot]));
+    const std::string name = proxy->calls.emplace_back(proxy->names[slot]);
+    if (const auto action = proxy->actions.find(name); action != proxy->actions.end()) {
+        const std::function<void()> run = action->second;
+        run();
+    }
+    const auto failure = proxy->failures.find(name);
     return failure == proxy->failures.end() ? S_OK : failure->second;
 }
 
@@ -95,6 +102,18 @@ const void* ForwarderOf(const Operation& operation) {
 
 Proxy& ProxyOf(const ComPtr<IUnknown>& object) { return *reinterpret_cast<Proxy*>(object.get()); }
 
+Proxy& ProxyWith(const ComPtr<IUnknown>& object, const std::string& operation) {
+    if (!std::ranges::count(ProxyOf(object).names, operation)) Abandon("there is no operation " + operation);
+    return ProxyOf(object);
+}
+
+ComPtr<IUnknown> FacetOf(const AnyObject& real, const IID& iid) {
+    ComPtr<IUnknown> facet;
+    if (!real.identity()) Abandon("the object is null", real.where());
+    Require(real.identity()->QueryInterface(iid, facet.put_void()), "QueryInterface", real.where());
+    return facet;
+}
+
 }  // namespace
 
 AnySpy::AnySpy(ComPtr<IUnknown> real, const IID& iid, const std::type_info& type) {
@@ -125,10 +144,18 @@ AnySpy::AnySpy(ComPtr<IUnknown> real, const IID& iid, const std::type_info& type
 }
 
 void AnySpy::FailOn(const std::string& operation, HRESULT status) {
-    if (!std::ranges::count(ProxyOf(proxy_).names, operation)) Abandon("there is no operation " + operation);
-    ProxyOf(proxy_).failures[operation] = status;
+    ProxyWith(proxy_, operation).failures[operation] = status;
+}
+
+void AnySpy::DoFirstOn(const std::string& operation, std::function<void()> action) {
+    ProxyWith(proxy_, operation).actions[operation] = std::move(action);
 }
 
 const std::vector<std::string>& AnySpy::calls() const { return ProxyOf(proxy_).calls; }
+
+SpyOn::SpyOn(const AnyObject& real, const IID& iid) : SpyOn(FacetOf(real, iid), iid) {}
+
+// The sanitizers are shown the real object's type, which derives from the interface.
+SpyOn::SpyOn(const ComPtr<IUnknown>& facet, const IID& iid) : AnySpy(facet, iid, typeid(*facet)) {}
 
 }  // namespace quorvel::test

@@ -8,6 +8,7 @@
 // It answers that interface and its bases, and no other: it can be neither saved nor reached as IZOLObject.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -20,6 +21,8 @@ class AnySpy {
 public:
     // From now on this operation returns the status and is not passed on.
     void FailOn(const std::string& operation, HRESULT status);
+    // From now on this operation first runs the action, as a host's object may call back into its caller.
+    void DoFirstOn(const std::string& operation, std::function<void()> action);
     const std::vector<std::string>& calls() const;
 
 protected:
@@ -34,6 +37,17 @@ public:
     explicit Spy(const AnyObject& real) : AnySpy(As<I>(real).get(), __uuidof(I), typeid(I)) {}
 
     I* get() const { return static_cast<I*>(proxy_.get()); }
+};
+
+// A spy on an interface that is known only at run time, such as the item interface of any list.
+class SpyOn : public AnySpy {
+public:
+    SpyOn(const AnyObject& real, const IID& iid);
+
+    const ComPtr<IUnknown>& get() const { return proxy_; }
+
+private:
+    SpyOn(const ComPtr<IUnknown>& facet, const IID& iid);
 };
 
 }  // namespace quorvel::test
