@@ -31,32 +31,42 @@ HRESULT FormulaMap::Put(LONG kind, IZOLConditionFormula* formula) noexcept {
     return Guard([&] { entries_[kind] = formula; });
 }
 
-void FormulaMap::CopyFormulasTo(IZOLConditionFormulas& target, bool deep) const {
-    CheckHResult(target.RemoveAll());
-    for (const auto& [kind, formula] : entries_) {
-        CheckHResult(target.put_InternalItem(kind, ChildForCopy(formula.get(), deep).get()));
-    }
-}
-
-bool FormulaMap::FormulasEqual(IZOLConditionFormulas& other) const {
-    if (CountOf(other) != Count()) return false;
-    for (const auto& [kind, formula] : entries_) {
-        ComPtr<IZOLConditionFormula> theirs;
-        const bool hasEntry = Check(other.get_InternalItem(kind, theirs.put())) != S_FALSE;
-        if (!hasEntry || !ObjectsEqual(theirs.get(), formula.get())) return false;
+bool FormulaMap::ForEachEntry(const std::function<bool(LONG, IZOLConditionFormula*)>& visit) const {
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        const LONG kind = entry->first;
+        const ComPtr<IZOLConditionFormula> formula = entry->second;
+        if (!visit(kind, formula.get())) return false;
+        entry = entries_.upper_bound(kind);
     }
     return true;
 }
 
+void FormulaMap::CopyFormulasTo(IZOLConditionFormulas& target, bool deep) const {
+    CheckHResult(target.RemoveAll());
+    ForEachEntry([&](LONG kind, IZOLConditionFormula* formula) {
+        CheckHResult(target.put_InternalItem(kind, ChildForCopy(formula, deep).get()));
+        return true;
+    });
+}
+
+bool FormulaMap::FormulasEqual(IZOLConditionFormulas& other) const {
+    if (CountOf(other) != Count()) return false;
+    return ForEachEntry([&](LONG kind, IZOLConditionFormula* formula) {
+        ComPtr<IZOLConditionFormula> theirs;
+        const bool hasEntry = Check(other.get_InternalItem(kind, theirs.put())) != S_FALSE;
+        return hasEntry && ObjectsEqual(theirs.get(), formula);
+    });
+}
+
 void FormulaMap::Save(xml::DomWriter& dom, const xml::CEnumXmlTag& tags) const {
-    for (const auto& [kind, formula] : entries_) {
+    ForEachEntry([&](LONG kind, IZOLConditionFormula* formula) {
         const Name tag = LookupEnumTag(tags, kind);
         dom.AppendElement(kEntryElement, [&](xml::DomWriter& entry) {
             entry.AppendElement(kKeyElement, [&](xml::DomWriter& key) { key.WriteNodeText(tag.bstr()); });
-            entry.AppendElement(kValueElement,
-                                [&](xml::DomWriter& value) { value.WriteObjectToElement(formula.get()); });
+            entry.AppendElement(kValueElement, [&](xml::DomWriter& value) { value.WriteObjectToElement(formula); });
         });
-    }
+        return true;
+    });
 }
 
 void FormulaMap::Load(xml::DomReader& dom, const xml::CEnumXmlTag& tags) {
@@ -70,13 +80,14 @@ void FormulaMap::Load(xml::DomReader& dom, const xml::CEnumXmlTag& tags) {
 }
 
 void FormulaMap::Write(xml::MapWriter& writer, const xml::CEnumXmlTag& tags) const {
-    for (const auto& [kind, formula] : entries_) {
-        if (!TryQuery<IVQXmlSerialize>(formula)) continue;
+    ForEachEntry([&](LONG kind, IZOLConditionFormula* formula) {
+        if (!TryQuery<IVQXmlSerialize>(formula)) return true;
         writer.WriteStartElement(kEntryElement);
         writer.WriteString(kKeyElement, LookupEnumTag(tags, kind).bstr());
-        writer.WriteObject(kValueElement, formula.get());
+        writer.WriteObject(kValueElement, formula);
         writer.WriteEndElement(kEntryElement);
-    }
+        return true;
+    });
 }
 
 void FormulaMap::SetValue(const xml::SaxValue& given, const xml::CEnumXmlTag& tags) {

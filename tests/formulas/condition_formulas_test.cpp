@@ -107,6 +107,34 @@ TEST(Formulas, AFailingCallOnTheOtherCollectionIsReturned) {
     EXPECT_STATUS(error->status, E_ABORT);
 }
 
+// A formula of the host's, or a copy's target, may empty a collection before it answers. The collection holds the
+// formula that it calls and goes on with the entries that are left.
+TEST(Formulas, HoldWhatTheyCallWhileAHostsObjectEmptiesOne) {
+    const auto meddling = [](const char* call, const ComPtr<Formulas>& emptied) {
+        Spy<IZOLConditionFormula> formula(NewFormula("one"));
+        formula.DoFirstOn(call, [&emptied] { Put(emptied, &Formulas::RemoveAll); });
+        return ComPtr<IZOLConditionFormula>(formula.get());
+    };
+
+    const auto source = NewFormulas({{2, "two"}});
+    Put(source, &Formulas::put_InternalItem, 1, meddling("Clone", source));
+    const auto target = NewFormulas();
+    CopyTo(source, target);
+    EXPECT_EQ(Get(target, &Formulas::get_Count), 1);
+    EXPECT_EQ(TextOf(target, 1), "one");
+
+    const auto formulas = NewFormulas({{1, "one"}, {2, "two"}});
+    const auto other = NewFormulas({{2, "two"}});
+    Put(other, &Formulas::put_InternalItem, 1, meddling("Equals", formulas));
+    EXPECT_TRUE(AreEqual(formulas, other));
+
+    const auto copied = NewFormulas({{1, "one"}, {2, "two"}});
+    Spy<IZOLConditionFormulas> emptying(NewFormulas());
+    emptying.DoFirstOn("put_InternalItem", [&] { Put(copied, &Formulas::RemoveAll); });
+    CopyTo(copied, emptying.get());
+    EXPECT_EQ(Get(emptying.get(), &IZOLConditionFormulas::get_Count), 1);
+}
+
 TEST(Formulas, EntriesAreWrittenInOrderOfKindAndOnlyTheDomRoadWritesEmptyOnes) {
     const auto formulas = NewFormulas({{6, "six"}, {4, nullptr}, {1, "one"}});
     const std::string dom = SaveDom(formulas);
