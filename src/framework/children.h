@@ -24,13 +24,15 @@ bool ObjectsEqual(I* a, I* b) {
     return equal != VARIANT_FALSE;
 }
 
-// What a copy puts into its target: a clone when it is deep, else the child itself.
+// What a copy puts into its target: a clone when it is deep, else the child itself. The child is held while it clones
+// itself, since a host's child may meanwhile release whatever else holds it.
 template <class I>
 ComPtr<I> ChildForCopy(I* child, bool deep) {
-    if (!child || !deep) return child;
+    ComPtr<I> held = child;
+    if (!held || !deep) return held;
     const NestedStep step;
     ComPtr<BaseInterfaceOf<I>> clone;
-    Check(child->Clone(VARIANT_TRUE, clone.put()));
+    Check(held->Clone(VARIANT_TRUE, clone.put()));
     if constexpr (std::is_same_v<I, BaseInterfaceOf<I>>) {
         return clone;
     } else {

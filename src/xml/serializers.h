@@ -128,14 +128,14 @@ template <class I>
 struct Serializer<ComPtr<I>> {
     static constexpr SAXValueType kType = SAXValueObject;
     static void Save(const ComPtr<I>& child, DomWriter& dom, Name name) {
-        dom.WriteChildObjectElement(name, Written(child));
+        dom.WriteChildObjectElement(name, Written(child).get());
     }
     static void Load(ComPtr<I>& child, DomReader& dom, Name name) {
         child = nullptr;
         child = TryQuery<I>(dom.ReadChildObjectElement(name));
     }
     static void Write(const ComPtr<I>& child, MapWriter& writer, Name name) {
-        writer.WriteObject(name, Written(child));
+        writer.WriteObject(name, Written(child).get());
     }
     static void SetValue(ComPtr<I>& child, const SaxValue& given) {
         IUnknown* object = Expect<IUnknown*>(given);
@@ -144,12 +144,13 @@ struct Serializer<ComPtr<I>> {
     }
 
 private:
-    // Merely reading an owner's formulas makes the collection, so an empty one is written as none.
-    static IUnknown* Written(const ComPtr<I>& child) {
+    // Merely reading an owner's formulas makes the collection, so an empty one is written as none. The child is held,
+    // since a host's collection may take itself out of its owner while it counts.
+    static ComPtr<I> Written(ComPtr<I> child) {
         if constexpr (std::is_base_of_v<IZOLConditionFormulas, I>) {
             if (child && CountOf(*child) < 1) return nullptr;
         }
-        return child.get();
+        return child;
     }
 };
 

@@ -126,6 +126,26 @@ TEST(Border, KeepsALineStyleWithoutATagButCannotSendIt) {
     }
 }
 
+// Formulas of the host's may take themselves out of their border while the border clones or saves them.
+TEST(Border, HoldsAHostsFormulasWhileItCallsThem) {
+    for (const char* call : {"Clone", "get_Count"}) {
+        const auto border = New<IZOLBorder, Border>();
+        const auto formulas = New<IZOLBorderConditionFormulas, BorderConditionFormulas>();
+        Get(formulas, &IZOLBorderConditionFormulas::get_Formula, vqBorderConditionFormulaTypeBorderColor);
+        {
+            Spy<IZOLBorderConditionFormulas> leaving(formulas);
+            leaving.DoFirstOn(call, [&] { Put(border, &IZOLBorder::put_ConditionFormulas, nullptr); });
+            Put(border, &IZOLBorder::put_ConditionFormulas, leaving.get());
+        }
+        if (call == std::string("Clone")) {
+            const auto clone = Clone(border);
+            EXPECT_EQ(Get(Get(clone, &IZOLBorder::get_ConditionFormulas), &IZOLConditionFormulas::get_Count), 1);
+        } else {
+            EXPECT_EQ(SavedNames(border).back(), "ConditionFormulas");
+        }
+    }
+}
+
 TEST(FieldFormat, MakesItsChildrenOnAGetOrACompareButNotOnASaveOrAClone) {
     const auto children = [](const AnyObject& format) { return SavedNames(format, {.omitNullValues = true}); };
     const auto format = New<IZOLFieldFormat, FieldFormat>();
