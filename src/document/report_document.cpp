@@ -62,12 +62,14 @@ public:
     QV_PROPERTY(ExcelViewDocument, kCreatesBeforeNullOut)
     QV_PROPERTY(PrintOptions, kCreatesBeforeNullOut)
 
-    // A plain clone would not refer to the fields of the database that the target has just been given.
+    // A plain clone would not refer to the fields of the database that the target has just been given. The source is
+    // held, since a host's target may take it away while it hands out its database.
     void CopyDataDefinitionTo(IZOLReportDocument& target, bool deep) {
-        ComPtr<IZOLDataDefinition> copy = DataDefinition.value;
+        const ComPtr<IZOLDataDefinition> source = DataDefinition.value;
+        ComPtr<IZOLDataDefinition> copy = source;
         if (copy && deep) {
             copy = Create<IZOLDataDefinition, ::DataDefinition>();
-            CopyDataDefinition(*DataDefinition.value, *copy, Read(target, &IZOLDataDocument::get_Database).get());
+            CopyDataDefinition(*source, *copy, Read(target, &IZOLDataDocument::get_Database).get());
         }
         Check(target.put_DataDefinition(copy.get()));
     }

@@ -40,12 +40,16 @@ public:
 protected:
     HRESULT GetFromBorder(auto getter, auto* out) {
         if (!out) return E_POINTER;
-        return Guard([&] { return (this->Border.Ensure().*getter)(out); });
+        return Guard([&] { return (HeldBorder().get()->*getter)(out); });
     }
 
     HRESULT PutOnBorder(auto value, auto... puts) {
-        return Guard([&] { (Check((this->Border.Ensure().*puts)(value)), ...); });
+        return Guard([&] { (Check((HeldBorder().get()->*puts)(value)), ...); });
     }
+
+private:
+    // Held for the call, since a host's border may take itself out of the object meanwhile.
+    ComPtr<IZOLBorder> HeldBorder() { return &this->Border.Ensure(); }
 };
 
 class CKWLineObject : public Model<CKWLineObject, IZOLDrawingObjectImpl<vqReportObjectKindLine, IZOLLineObject>> {

@@ -45,8 +45,10 @@ class CExportOptions : public Model<CExportOptions, IZOLExportOptions>, public C
         Check(target.put_FormatOptions((deep ? CloneRecord(FormatOptions.get()) : FormatOptions).get()));
     }
 
+    // This side's record is read first, and held while the other side's getter runs.
     bool CompareFormatOptions(IZOLExportOptions& other) {
-        return RecordsEqual(FormatOptions.get(), Read(other, &IZOLExportOptions::get_FormatOptions).get());
+        const ComPtr<IDispatch> own = FormatOptions;
+        return RecordsEqual(own.get(), Read(other, &IZOLExportOptions::get_FormatOptions).get());
     }
 
 public:

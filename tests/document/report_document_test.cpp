@@ -81,6 +81,17 @@ TEST(ReportDocument, ADeepCopyAsksTheTargetForTheDatabaseToBindTo) {
                      "put_MinorVersion", "put_ExcelViewDocument"}));
 }
 
+TEST(ReportDocument, ADeepCopyHoldsTheDataDefinitionThatTheTargetTakesAway) {
+    const auto source = NewDocument();
+    Put(Get(Get(source, &IZOLDataDocument::get_DataDefinition), &IZOLDataDefinition::get_RecordFilter),
+        &IZOLFilter::put_Text, "{Orders.Amount} > 100");
+    Spy<IZOLReportDocument> target(NewDocument());
+    target.DoFirstOn("get_Database", [&] { Put(source, &IZOLDataDocument::put_DataDefinition, nullptr); });
+    EXPECT_OK(source->CopyTo(target.get(), VARIANT_TRUE));
+    const auto copied = Get(target.get(), &IZOLDataDocument::get_DataDefinition);
+    EXPECT_EQ(Get(Get(copied, &IZOLDataDefinition::get_RecordFilter), &IZOLFilter::get_Text), "{Orders.Amount} > 100");
+}
+
 TEST(ReportDocument, ADocumentOfAnotherKindIsNeitherEqualNorATarget) {
     const auto document = NewDocument();
     const Spy<IZOLDataDocument> other(NewDocument());

@@ -172,6 +172,29 @@ TEST(Graphics, ScalingMakesNoFormatAndReturnsAFailingCroppingRead) {
     EXPECT_STATUS(picture->get_XScaling(&scaling), E_ABORT);
 }
 
+// A child of the host's may take itself out of its object while the object calls it.
+TEST(ReportObjects, HoldAHostsChildWhileTheyCallIt) {
+    const auto line = New<Drawing, LineObject>();
+    {
+        Spy<IZOLBorder> border(New<IZOLBorder, Border>());
+        Put(border.get(), &IZOLBorder::put_BorderColor, 5);
+        border.DoFirstOn("get_BorderColor", [&] { Put(line, &Drawing::put_Border, nullptr); });
+        Put(line, &Drawing::put_Border, border.get());
+    }
+    EXPECT_EQ(Get(line, &Drawing::get_LineColor), 5u);
+
+    const auto picture = New<Graphic, PictureObject>();
+    Put(picture, &Graphic::put_Width, 1440);
+    Put(picture, &Graphic::put_OriginalWidth, 2000);
+    {
+        Spy<IZOLPictureFormat> format(New<IZOLPictureFormat, PictureFormat>());
+        Put(format.get(), &IZOLPictureFormat::put_RightCropping, 400);
+        format.DoFirstOn("get_LeftCropping", [&] { Put(picture, &Graphic::put_PictureFormat, nullptr); });
+        Put(picture, &Graphic::put_PictureFormat, format.get());
+    }
+    EXPECT_EQ(Get(picture, &Graphic::get_XScaling), 0.9);
+}
+
 TEST(SubreportLink, EachRoadWritesItsOwnNameForTheParameter) {
     const auto link = New<IZOLSubreportLink, ::SubreportLink>();
     EXPECT_EQ(ChildNames(SaveDom(link)), (Names{"MainReportFieldName", "SubreportFieldName", "LinkedPName"}));

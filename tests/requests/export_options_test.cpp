@@ -129,5 +129,13 @@ TEST(ExportRecords, OptionsThatAHostPutInsideThemselvesFailToSaveCloneAndCompare
     for (const auto& each : {options, other}) Put(each, &IZOLExportOptions::put_FormatOptions, nullptr);
 }
 
+// The record of this side is read first, as it is when the other side takes it away.
+TEST(ExportRecords, ACompareHoldsItsRecordWhileTheOtherOptionsTakeItAway) {
+    const auto options = Holding(New<IDispatch, PDFExportFormatOptions>());
+    Spy<IZOLExportOptions> other(Holding(New<IDispatch, PDFExportFormatOptions>()));
+    other.DoFirstOn("get_FormatOptions", [&] { Put(options, &IZOLExportOptions::put_FormatOptions, nullptr); });
+    EXPECT_TRUE(AreEqual(options, other.get()));
+}
+
 }  // namespace
 }  // namespace quorvel::test
