@@ -8,6 +8,15 @@ namespace {
 // Holds the count far from zero while an object is destroyed, so that no call made meanwhile destroys it again.
 constexpr ULONG kPinnedCount = 1u << 30;
 
+// The objects of this thread that wait to be destroyed, in the order in which their last references went, and whether
+// the thread is destroying one.
+struct Doomed {
+    Component* first = nullptr;
+    Component* last = nullptr;
+    bool destroying = false;
+};
+thread_local Doomed doomed;
+
 }  // namespace
 
 Component::Component() noexcept { module::Lock(); }
@@ -57,12 +66,28 @@ ULONG Component::InnerRelease() noexcept {
     const ULONG left = count_.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (left != 0) return left;
     count_.store(kPinnedCount, std::memory_order_relaxed);
-    if (IUnknown* marshaler = marshaler_.load(std::memory_order_relaxed)) {
-        marshaler_.store(nullptr, std::memory_order_relaxed);
-        marshaler->Release();
-    }
-    delete this;
+    Destroy();
     return 0;
+}
+
+// A destructor releases children, and a chain of children may be as long as a host makes it. So an object whose last
+// reference goes while another is being destroyed waits, and the outermost destruction goes on to it afterwards.
+void Component::Destroy() noexcept {
+    Doomed& queue = doomed;
+    (queue.last ? queue.last->nextDoomed_ : queue.first) = this;
+    queue.last = this;
+    if (queue.destroying) return;
+    queue.destroying = true;
+    while (Component* next = queue.first) {
+        queue.first = next->nextDoomed_;
+        if (!queue.first) queue.last = nullptr;
+        if (IUnknown* marshaler = next->marshaler_.load(std::memory_order_relaxed)) {
+            next->marshaler_.store(nullptr, std::memory_order_relaxed);
+            marshaler->Release();
+        }
+        delete next;
+    }
+    queue.destroying = false;
 }
 
 // Few objects ever cross an apartment, so the marshaler is made when it is first asked for.

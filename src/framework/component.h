@@ -60,6 +60,7 @@ private:
     HRESULT InnerQuery(REFIID iid, void** out) noexcept;
     ULONG InnerAddRef() noexcept { return count_.fetch_add(1, std::memory_order_relaxed) + 1; }
     ULONG InnerRelease() noexcept;
+    void Destroy() noexcept;
     const InterfaceEntry* FindInterface(REFIID iid) const;
     HRESULT QueryMarshaler(REFIID iid, void** out) noexcept;
 
@@ -67,6 +68,7 @@ private:
     IUnknown* outer_ = nullptr;
     std::atomic<IUnknown*> marshaler_ = nullptr;
     std::atomic<ULONG> count_ = 1;
+    Component* nextDoomed_ = nullptr;  // while it waits to be destroyed
 };
 
 }  // namespace quorvel

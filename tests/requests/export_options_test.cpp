@@ -1,3 +1,4 @@
+#include "tests/servers.h"
 #include "tests/support/support.h"
 
 namespace quorvel::test {
@@ -135,6 +136,30 @@ TEST(ExportRecords, ACompareHoldsItsRecordWhileTheOtherOptionsTakeItAway) {
     Spy<IZOLExportOptions> other(Holding(New<IDispatch, PDFExportFormatOptions>()));
     other.DoFirstOn("get_FormatOptions", [&] { Put(options, &IZOLExportOptions::put_FormatOptions, nullptr); });
     EXPECT_TRUE(AreEqual(options, other.get()));
+}
+
+// A host may chain options through their records as far as it likes. Releasing the first must not take a step down
+// the stack for each link.
+TEST(ExportRecords, AChainOfAnyLengthIsReleased) {
+    ASSERT_OK(LibraryServer().canUnloadNow()) << "an earlier test left an object alive";
+    ComPtr<IClassFactory> factory;
+    ASSERT_OK(LibraryServer().getClassObject(__uuidof(ExportOptions), __uuidof(IClassFactory), factory.put_void()));
+    const auto make = [&] {
+        ComPtr<IZOLExportOptions> made;
+        Require(factory->CreateInstance(nullptr, __uuidof(IZOLExportOptions), made.put_void()), "CreateInstance");
+        return made;
+    };
+    auto first = make();
+    auto last = first;
+    for (int length = 1; length < 200'000; ++length) {
+        auto next = make();
+        ASSERT_OK(last->put_FormatOptions(next.get()));
+        last = std::move(next);
+    }
+    factory = nullptr;
+    last = nullptr;
+    first = nullptr;
+    EXPECT_OK(LibraryServer().canUnloadNow());
 }
 
 }  // namespace
