@@ -13,8 +13,8 @@ template <class List, class Matches>
 LONG PositionOfTheOnly(List& list, Matches matches) {
     LONG found = -1;
     ComPtr<ItemTypeOf<List>> first;
-    const LONG count = CountOf(list);
-    for (LONG position = 0; position < count; ++position) {
+    // The count is read again at each step, since a host's item may empty the list while it is asked.
+    for (LONG position = 0; position < CountOf(list); ++position) {
         const auto item = ItemOf(list, position);
         if (!matches(item.get())) continue;
         if (found < 0) {
