@@ -15,6 +15,13 @@ Bstr::Bstr(TextView text) {
     if (!text_) Fail(E_OUTOFMEMORY);
 }
 
+Bstr Bstr::OfLength(std::size_t length) {
+    Bstr text;
+    if (length <= kMaxLength) text.text_ = SysAllocStringLen(nullptr, static_cast<UINT>(length));
+    if (!text) Fail(E_OUTOFMEMORY);
+    return text;
+}
+
 bool CompareBSTR(BSTR a, BSTR b, CompareOption option) {
     return option == CompareOption::kCaseSensitive ? ViewOf(a) == ViewOf(b) : EqualIgnoringCase(ViewOf(a), ViewOf(b));
 }

@@ -22,6 +22,9 @@ public:
         return *this;
     }
 
+    // Room for so many characters, which the caller fills.
+    static Bstr OfLength(std::size_t length);
+
     // The text up to its first zero; null stays null.
     static Bstr CopyOf(const OLECHAR* text) { return text ? Bstr(TextView(text)) : Bstr(); }
 

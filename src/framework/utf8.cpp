@@ -16,6 +16,16 @@ bool WidenAscii(std::string_view bytes, OLECHAR* out) {
     return bits < 0x80;
 }
 
+// The same the other way. Neither loop stops early, which keeps it quick for the usual short text.
+bool NarrowAscii(TextView text, char* out) {
+    unsigned bits = 0;
+    for (const OLECHAR unit : text) {
+        bits |= unit;
+        *out++ = static_cast<char>(unit);
+    }
+    return bits < 0x80;
+}
+
 }  // namespace
 
 char32_t TakeCharacter(std::string_view& bytes) {
@@ -54,10 +64,10 @@ char* EncodeUtf8(char32_t character, char* out) {
 }
 
 void AppendUtf8(std::string& out, TextView text) {
-    while (!text.empty() && text.front() < 0x80) {
-        out.push_back(static_cast<char>(text.front()));
-        text.remove_prefix(1);
-    }
+    const std::size_t start = out.size();
+    out.resize(start + text.size());
+    if (NarrowAscii(text, out.data() + start)) return;
+    out.resize(start);
     while (!text.empty()) {
         char bytes[4];
         out.append(bytes, EncodeUtf8(TakeCharacter(text), bytes) - bytes);
@@ -94,10 +104,9 @@ Text FromUtf8(std::string_view bytes) {
 }
 
 Bstr BstrFromUtf8(std::string_view bytes) {
-    constexpr std::size_t kShort = 128;
-    OLECHAR widened[kShort];
-    if (bytes.size() > kShort || !WidenAscii(bytes, widened)) return Bstr(FromUtf8(bytes));
-    return Bstr(TextView(widened, bytes.size()));
+    Bstr text = Bstr::OfLength(bytes.size());
+    if (WidenAscii(bytes, text.get())) return text;
+    return Bstr(FromUtf8(bytes));
 }
 
 }  // namespace quorvel
