@@ -1,5 +1,6 @@
 #include "host/linux/pugi_dom.h"
 
+#include <algorithm>
 #include <typeinfo>
 #include <vector>
 
@@ -26,6 +27,19 @@ HRESULT HandOut(Out* out, bool exists, Make make) {
     *out = Out{};
     if constexpr (std::is_same_v<Out, VARIANT>) out->vt = VT_NULL;
     return exists ? Guard([&] { *out = make(); }) : S_FALSE;
+}
+
+// The names that a reader asks for are ASCII, and are compared without a conversion.
+bool IsAsciiName(TextView name) {
+    return std::ranges::all_of(name, [](OLECHAR unit) { return unit > 0 && unit < 0x80; });
+}
+
+// Stops at the name's zero, which no character of an ASCII name equals.
+bool IsNamed(const char* name, TextView asciiName) {
+    for (const OLECHAR unit : asciiName) {
+        if (static_cast<unsigned char>(*name++) != unit) return false;
+    }
+    return *name == 0;
 }
 
 VARIANT TextVariant(std::string_view text) { return Variant(BstrFromUtf8(text)).detach(); }
@@ -137,15 +151,20 @@ HRESULT PugiNode::setAttribute(BSTR name, VARIANT value) {
         Variant converted;
         if (value.vt != VT_BSTR) Check(VariantChangeType(converted.put(), &value, 0, VT_BSTR));
         const BSTR text = value.vt == VT_BSTR ? value.bstrVal : converted.get().bstrVal;
-        const char* const narrowName = document_.Narrow(ViewOf(name));
+        const char* const narrowName = document_.Narrow(ViewOf(name)).data();
         pugi::xml_attribute attribute = node_.attribute(narrowName);
         if (!attribute) attribute = node_.append_attribute(narrowName);
-        CheckAllocated(*attribute.name() && attribute.set_value(document_.Narrow(ViewOf(text))));
+        const std::string_view value = document_.Narrow(ViewOf(text));
+        CheckAllocated(*attribute.name() && attribute.set_value(value.data(), value.size()));
     });
 }
 
 pugi::xml_attribute PugiNode::FindAttribute(TextView name) const {
-    return node_.first_attribute() ? node_.attribute(document_.Narrow(name)) : pugi::xml_attribute();
+    if (!IsAsciiName(name)) return node_.attribute(document_.Narrow(name).data());
+    for (auto attribute = node_.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        if (IsNamed(attribute.name(), name)) return attribute;
+    }
+    return {};
 }
 
 PugiNode* PugiDocument::Wrap(pugi::xml_node node) {
@@ -191,7 +210,7 @@ HRESULT PugiDocument::createElement(BSTR name, IXMLDOMElement** element) {
     if (ViewOf(name).empty()) return E_INVALIDARG;
     return HandOut(element, true, [&] {
         pugi::xml_node node = NewNode(pugi::node_element);
-        CheckAllocated(node.set_name(Narrow(ViewOf(name))));
+        CheckAllocated(node.set_name(Narrow(ViewOf(name)).data()));
         return Wrap(node);
     });
 }
@@ -199,7 +218,8 @@ HRESULT PugiDocument::createElement(BSTR name, IXMLDOMElement** element) {
 HRESULT PugiDocument::createTextNode(BSTR data, IXMLDOMText** text) {
     return HandOut(text, true, [&] {
         pugi::xml_node node = NewNode(pugi::node_pcdata);
-        CheckAllocated(node.set_value(Narrow(ViewOf(data))));
+        const std::string_view value = Narrow(ViewOf(data));
+        CheckAllocated(node.set_value(value.data(), value.size()));
         return Wrap(node);
     });
 }
@@ -209,12 +229,12 @@ pugi::xml_node PugiDocument::NewNode(pugi::xml_node_type type) {
     return unattached_.append_child(type);
 }
 
-const char* PugiDocument::Narrow(TextView text) {
+std::string_view PugiDocument::Narrow(TextView text) {
     // pugixml would cut the text short there.
     if (text.find(OLECHAR{0}) != TextView::npos) Fail(kUnwritableCharacter);
     narrow_.clear();
     AppendUtf8(narrow_, text);
-    return narrow_.c_str();
+    return narrow_;
 }
 
 }  // namespace quorvel::host

@@ -84,8 +84,8 @@ private:
     PugiNode* Acquire(DOMNodeType type);
     pugi::xml_node NewNode(pugi::xml_node_type type);
 
-    // Valid until the next call.
-    const char* Narrow(TextView text);
+    // Valid until the next call, and ends in a zero.
+    std::string_view Narrow(TextView text);
 
     pugi::xml_document tree_;
     pugi::xml_node unattached_;  // holds new nodes until they are appended, since pugixml has no loose ones
