@@ -36,9 +36,10 @@ constexpr std::string_view EscapeOf(char32_t character, bool inAttribute) {
     }
 }
 
+// ASCII that is printed as it is. A row for every byte spares UTF-8 the check of the bound.
 constexpr auto kIsPlain = [] {
-    std::array<bool, 0x80> plain{};
-    for (char32_t c = ' '; c < plain.size(); ++c) plain[c] = EscapeOf(c, true).empty();
+    std::array<bool, 0x100> plain{};
+    for (char32_t c = ' '; c < 0x80; ++c) plain[c] = EscapeOf(c, true).empty();
     return plain;
 }();
 
