@@ -1,5 +1,7 @@
 #include "xml/dom_reader.h"
 
+#include <algorithm>
+
 #include "framework/variant_util.h"
 #include "xml/object_reader.h"
 #include "xml/password_scrambler.h"
@@ -7,20 +9,47 @@
 #include "xml/vocabulary.h"
 
 namespace quorvel::xml {
+namespace {
+
+// One of 64 bits, chosen by the top six bits of the key times the golden ratio, which spreads close keys apart.
+std::uint64_t BitOf(std::uint32_t key) { return std::uint64_t{1} << (key * 0x9E3779B9U >> 26); }
+
+}  // namespace
 
 DomReader::DomReader(IXMLDOMNode& element, HostContext& context) : context_(context) {
     constexpr std::size_t kUsualChildCount = 20;
     children_.reserve(kUsualChildCount);
+    std::uint64_t keysSeen = 0;  // a bit for each key, so that only a likely repeat is looked for
     for (auto node = FirstChild(element); node;) {
         auto next = NextSibling(*node);
-        if (TypeOf(*node) == NODE_ELEMENT) children_.push_back({NameOf(*node), std::move(node)});
+        if (TypeOf(*node) == NODE_ELEMENT) {
+            Bstr name = NameOf(*node);
+            const std::uint32_t key = KeyOf(name.view());
+            Child child{std::move(name), std::move(node), key};
+            const std::uint64_t bit = BitOf(key);
+            if (keysSeen & bit && !namesRepeat_) namesRepeat_ = Repeats(child);
+            keysSeen |= bit;
+            children_.push_back(std::move(child));
+        }
         node = std::move(next);
     }
 }
 
+bool DomReader::Repeats(const Child& child) const {
+    return std::ranges::any_of(children_,
+                               [&](const Child& earlier) { return earlier.Is(child.name.view(), child.key); });
+}
+
 IXMLDOMNode* DomReader::FindChildElement(Name name) const {
-    for (const Child& child : children_) {
-        if (child.name.view() == name.view()) return child.node.get();
+    const std::uint32_t key = KeyOf(name);
+    const std::size_t count = children_.size();
+    std::size_t index = namesRepeat_ ? 0 : next_;
+    for (std::size_t step = 0; step < count; ++step, ++index) {
+        if (index == count) index = 0;
+        if (children_[index].Is(name, key)) {
+            next_ = index + 1;
+            return children_[index].node.get();
+        }
     }
     return nullptr;
 }

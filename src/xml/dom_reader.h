@@ -1,6 +1,7 @@
 // Reads the children of one element of the host's document. Everything here throws on a failure.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/variant.h"
@@ -20,8 +21,9 @@ public:
     IXMLDOMNode* FindChildElement(Name name) const;
 
     void ForEachChildElement(Name name, auto visit) const {
+        const std::uint32_t key = KeyOf(name);
         for (const Child& child : children_) {
-            if (child.name.view() == name.view()) visit(*child.node);
+            if (child.Is(name, key)) visit(*child.node);
         }
     }
 
@@ -36,12 +38,28 @@ public:
     ComPtr<IUnknown> ReadChildObjectElement(Name name) const;
 
 private:
+    // Most names differ in their length or first letter, which the key holds, so a search seldom reads a name.
+    static std::uint32_t KeyOf(TextView name) {
+        return static_cast<std::uint32_t>(name.size() << 16) ^ (name.empty() ? 0 : name.front());
+    }
+
     struct Child {
+        bool Is(TextView wanted, std::uint32_t wantedKey) const {
+            return key == wantedKey && std::ranges::equal(name.view(), wanted);
+        }
+
         Bstr name;
         ComPtr<IXMLDOMNode> node;
+        std::uint32_t key;
     };
 
+    bool Repeats(const Child& child) const;
+
     std::vector<Child> children_;
+    // Rows are read in the order in which they were written, so while no name repeats, a search starts after the
+    // child found last, and mostly ends there.
+    bool namesRepeat_ = false;
+    mutable std::size_t next_ = 0;
     HostContext& context_;
 };
 

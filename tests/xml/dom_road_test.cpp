@@ -50,12 +50,26 @@ TEST(DomRoad, AnAbsentElementIsEmptyWhereTheEventRoadKeepsTheValue) {
 }
 
 TEST(DomRoad, TakesTheFirstElementOfANameInAnyOrder) {
-    const auto border = LoadDom<IZOLBorder>(Xml("Border",
-                                                "<TightHorizontal>1</TightHorizontal><BackColor>-7</BackColor>"
-                                                "<BackColor>8</BackColor><HasDropShadow>TRUE</HasDropShadow>"));
-    EXPECT_EQ(static_cast<LONG>(Get(border, &IZOLBorder::get_BackgroundColor)), -7);
-    EXPECT_EQ(Get(border, &IZOLBorder::get_HasDropShadow), VARIANT_TRUE);
-    EXPECT_EQ(Get(border, &IZOLBorder::get_EnableTightHorizontal), VARIANT_FALSE);
+    const struct {
+        std::string body;
+        VARIANT_BOOL tightHorizontal;
+        LONG borderColor;
+    } kCases[] = {
+        {"<TightHorizontal>1</TightHorizontal><BackColor>-7</BackColor><BackColor>8</BackColor>"
+         "<HasDropShadow>TRUE</HasDropShadow>",
+         VARIANT_FALSE, 0},
+        {"<TightHorizontal>true</TightHorizontal><BorderColor>3</BorderColor><BackColor>-7</BackColor>"
+         "<HasDropShadow>TRUE</HasDropShadow>",
+         VARIANT_TRUE, 3},
+    };
+    for (const auto& [body, tightHorizontal, borderColor] : kCases) {
+        SCOPED_TRACE(body);
+        const auto border = LoadDom<IZOLBorder>(Xml("Border", body));
+        EXPECT_EQ(static_cast<LONG>(Get(border, &IZOLBorder::get_BackgroundColor)), -7);
+        EXPECT_EQ(Get(border, &IZOLBorder::get_HasDropShadow), VARIANT_TRUE);
+        EXPECT_EQ(Get(border, &IZOLBorder::get_EnableTightHorizontal), tightHorizontal);
+        EXPECT_EQ(static_cast<LONG>(Get(border, &IZOLBorder::get_BorderColor)), borderColor);
+    }
 }
 
 TEST(DomRoad, ABadValueEndsTheLoadAndWhatCameBeforeStays) {
