@@ -39,6 +39,19 @@ constexpr ByteSet kBlanks = AsciiWhere([](char32_t c) { return c <= ' ' && IsXml
 constexpr ByteSet kPlainText = AsciiWhere(
     [](char32_t c) { return IsXmlCharacter(c) && c != '<' && c != '&' && c != ']' && c != '"' && c != '\''; });
 
+// A few names are compared in pairs; many are sorted first, so that no tag costs more than a sort.
+bool HasDuplicate(std::vector<std::string_view>& names) {
+    constexpr std::size_t kFew = 8;
+    if (names.size() > kFew) {
+        std::ranges::sort(names);
+        return std::ranges::adjacent_find(names) != names.end();
+    }
+    for (auto name = names.begin(); name != names.end(); ++name) {
+        if (std::find(names.begin(), name, *name) != name) return true;
+    }
+    return false;
+}
+
 bool IsWord(std::string_view text, TextView word) { return EqualIgnoringCase(FromUtf8(text), word); }
 
 class Scanner {
@@ -62,6 +75,8 @@ public:
             TextUpTo('<');
             if (Take("/")) {
                 EndTag();
+            } else if (Peek() != '?' && Peek() != '!') {  // the usual case, tried before the rarer markup
+                StartTag();
             } else if (Take("?")) {
                 Instruction();
             } else if (Take("!--")) {
@@ -170,10 +185,7 @@ private:
             attributes_.push_back(XmlName());
             AttributeValue();
         }
-        if (attributes_.size() > 1) {
-            std::ranges::sort(attributes_);
-            if (std::ranges::adjacent_find(attributes_) != attributes_.end()) Refuse("duplicate attribute");
-        }
+        if (HasDuplicate(attributes_)) Refuse("duplicate attribute");
         if (!Take("/")) open_.push_back(name);
         Expect('>');
     }

@@ -50,6 +50,8 @@ TEST_P(BadInput, MalformedXmlIsRefusedWithItsPlace) {
     for (const char* fault : {"<b></c>",
                               "<b></bb>",
                               "<b c='1' c='2'/>",
+                              "<b c='1' d='2' c='3'/>",
+                              "<b c='' d='' e='' f='' g='' h='' i='' j='' k='' e=''/>",
                               "<b c='1'd='2'/>",
                               "<b c='<'/>",
                               "<b c/>",
