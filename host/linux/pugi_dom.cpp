@@ -230,10 +230,10 @@ pugi::xml_node PugiDocument::NewNode(pugi::xml_node_type type) {
 }
 
 std::string_view PugiDocument::Narrow(TextView text) {
-    // pugixml would cut the text short there.
-    if (text.find(OLECHAR{0}) != TextView::npos) Fail(kUnwritableCharacter);
     narrow_.clear();
     AppendUtf8(narrow_, text);
+    // pugixml would cut the text short at a zero, which only a zero character becomes.
+    if (narrow_.find('\0') != std::string::npos) Fail(kUnwritableCharacter);
     return narrow_;
 }
 
