@@ -13,8 +13,8 @@ namespace {
 
 // Null when absent.
 Bstr AttributeOf(EventDriver::Attributes attributes, Name name) {
-    for (; *attributes; attributes += 2) {
-        if (std::ranges::equal(std::string_view(attributes[0]), name.view())) return BstrFromUtf8(attributes[1]);
+    for (const EventDriver::Attribute& attribute : attributes) {
+        if (std::ranges::equal(attribute.name, name.view())) return BstrFromUtf8(attribute.value);
     }
     return {};
 }
@@ -103,7 +103,7 @@ EventDriver::Content EventDriver::StartValue(SAXValueType type, Attributes attri
                                                  AttributeOf(attributes, xml::kTypeAttribute).get());
         if (IsObjectVarType(variantType_)) return StartObject(attributes);
     }
-    isNil_ = *attributes && xml::TextToBool(AttributeOf(attributes, xml::kNilAttribute).view());
+    isNil_ = !attributes.empty() && xml::TextToBool(AttributeOf(attributes, xml::kNilAttribute).view());
     wantsText_ = true;
     text_.clear();
     return Content::kText;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <span>
 #include <vector>
 
 #include "host/context.h"
@@ -10,8 +11,11 @@ namespace quorvel::host {
 // Streams a parser's events, all in UTF-8, into objects by the rules of the library's DOM reader.
 class EventDriver {
 public:
-    // Names and values in turn, then null.
-    using Attributes = const char* const*;
+    struct Attribute {
+        std::string_view name;
+        std::string_view value;
+    };
+    using Attributes = std::span<const Attribute>;
 
     // With no target, the root element's type is created.
     EventDriver(IUnknown* target, std::size_t documentSize) : target_(target) {

@@ -52,10 +52,11 @@ public:
                 Check(attributes->getValue(index, &text, &length));
                 texts.push_back(Narrow(text, length));
             }
-            std::vector<const char*> list;
-            for (const std::string& text : texts) list.push_back(text.c_str());
-            list.push_back(nullptr);
-            driver_.StartElement(Narrow(name, nameLength), list.data());
+            std::vector<EventDriver::Attribute> list;
+            for (std::size_t index = 0; index < texts.size(); index += 2) {
+                list.push_back({texts[index], texts[index + 1]});
+            }
+            driver_.StartElement(Narrow(name, nameLength), list);
         });
     }
 

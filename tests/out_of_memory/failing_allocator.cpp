@@ -1,8 +1,9 @@
 #include "tests/out_of_memory/failing_allocator.h"
 
-#include <expat.h>
+#include <libxml/xmlmemory.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <pugixml.hpp>
 
@@ -11,10 +12,17 @@ namespace {
 
 FailingAllocator* living = nullptr;
 
+char* Duplicate(const char* text) {
+    const std::size_t size = std::strlen(text) + 1;
+    void* const copy = FailingAllocator::Allocate(size);
+    return copy ? static_cast<char*>(std::memcpy(copy, text, size)) : nullptr;
+}
+
 }  // namespace
 
 FailingAllocator::FailingAllocator(std::size_t granted, Shortage shortage) : granted_(granted), shortage_(shortage) {
     pugi::set_memory_management_functions(Allocate, std::free);
+    xmlMemSetup(std::free, Allocate, Reallocate, Duplicate);
     living = this;
 }
 
@@ -32,13 +40,6 @@ bool FailingAllocator::Grants() {
 }  // namespace quorvel::test
 
 using quorvel::test::FailingAllocator;
-
-// Expat takes an allocator only with each new parser, so this stands in for its own function.
-XML_Parser XML_ParserCreate(const XML_Char* encoding) {
-    static constexpr XML_Memory_Handling_Suite kSuite{FailingAllocator::Allocate, FailingAllocator::Reallocate,
-                                                      std::free};
-    return XML_ParserCreate_MM(encoding, &kSuite, nullptr);
-}
 
 // Every form, since a sanitizer supplies those that are left out.
 void* operator new(std::size_t size) {

@@ -1,5 +1,5 @@
 // Replaces the allocator of the whole process: operator new, which the servers and the platform layer use for objects,
-// strings and task memory, and the allocators of pugixml and Expat.
+// strings and task memory, and the allocators of pugixml and libxml2.
 #pragma once
 
 #include <cstddef>
