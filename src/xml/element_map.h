@@ -1,7 +1,10 @@
 // The one table of a class. It drives DOM save, DOM load, the event handler, the writer, copy and compare.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -49,6 +52,37 @@ struct Row {
     constexpr Row ComparedBy(Compare step) const { return {element, xml, copy, step}; }
 };
 
+// Of the length and three characters, which tell the names of one map apart well enough, whatever their length.
+constexpr std::size_t HashOfElement(TextView element) {
+    const std::size_t size = element.size();
+    if (size == 0) return 0;
+    return (size * 31 + element[0]) * 31 + element[size / 2] * 7 + element[size - 1];
+}
+
+// A map's rows, and the same rows by element name, which the event road looks up at every element. Each slot of an
+// open-addressed table holds the position plus one of the first row of a name; rows of one name follow one another in
+// map order, so the first of them still wins.
+struct RowTable {
+    std::span<const Row> rows;
+    std::span<const std::uint16_t> slots;     // as many as a power of two
+    std::span<const std::uint16_t> sameName;  // for each row, the next of its name, plus one
+
+    const Row* First(TextView element) const {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t slot = HashOfElement(element) & mask; slots[slot]; slot = (slot + 1) & mask) {
+            const Row& row = rows[slots[slot] - 1];
+            const TextView name = row.element.view();
+            if (std::equal(name.begin(), name.end(), element.begin(), element.end())) return &row;  // as bytes
+        }
+        return nullptr;
+    }
+
+    const Row* Next(const Row& row) const {
+        const std::uint16_t next = sameName[&row - rows.data()];
+        return next ? &rows[next - 1] : nullptr;
+    }
+};
+
 // Rows in the order in which they are written, copied and compared. A base's map may stand among them.
 template <std::size_t N>
 class ElementMap {
@@ -57,17 +91,38 @@ public:
     constexpr ElementMap(const Parts&... parts) {
         Row* next = rows_.data();
         (Append(next, parts), ...);
+        for (std::size_t index = N; index-- > 0;) Index(index);
     }
 
     constexpr operator std::span<const Row>() const { return rows_; }
+    constexpr operator RowTable() const { return {rows_, slots_, sameName_}; }
 
 private:
+    static constexpr std::size_t kSlots = std::bit_ceil(2 * N);
+
     static constexpr void Append(Row*& next, const Row& row) { *next++ = row; }
     static constexpr void Append(Row*& next, std::span<const Row> rows) {
         for (const Row& row : rows) *next++ = row;
     }
 
+    // Rows come last to first, so each one goes before those of its name that are there already.
+    constexpr void Index(std::size_t index) {
+        const TextView element = rows_[index].element.view();
+        if (element.find('/') != TextView::npos) throw "an element name is one element";
+        const auto position = static_cast<std::uint16_t>(index + 1);
+        std::size_t slot = HashOfElement(element) & (kSlots - 1);
+        for (; slots_[slot]; slot = (slot + 1) & (kSlots - 1)) {
+            if (rows_[slots_[slot] - 1].element.view() == element) {
+                sameName_[index] = std::exchange(slots_[slot], position);
+                return;
+            }
+        }
+        slots_[slot] = position;
+    }
+
     std::array<Row, N> rows_{};
+    std::array<std::uint16_t, kSlots> slots_{};
+    std::array<std::uint16_t, N> sameName_{};
 };
 
 template <class Part>

@@ -45,7 +45,7 @@ public:
     using InterfacesWithMarshalerLast = InterfaceList<Interface, IDispatch, Persistence, IZOLObject, IMarshal>;
 
 protected:
-    std::span<const Row> Rows() const final { return C::kElements; }
+    RowTable Table() const final { return C::kElements; }
 
     void CopyProperties(IUnknown& target, bool deep) override {
         if constexpr (TakesAnyTarget()) {

@@ -21,12 +21,10 @@ ComPtr<IXMLDOMElement> ElementOf(IUnknown* node) {
 
 bool IsOwnElement(LPCOLESTR path) { return !path || !*path; }
 
-// What follows the path's first element; null when that has another name.
-LPCOLESTR PathBelow(Name element, LPCOLESTR path) {
-    for (const OLECHAR character : element.view()) {
-        if (*path++ != character) return nullptr;
-    }
-    return !*path || *path == '/' ? path : nullptr;
+TextView FirstElementOf(LPCOLESTR path) {
+    std::size_t length = 0;
+    while (path[length] && path[length] != '/') ++length;
+    return {path, length};
 }
 
 }  // namespace
@@ -88,11 +86,12 @@ HRESULT PersistentObject::WriteElementMap(ISXmlWriter* writer, ISXmlContext* con
 
 PersistentObject::Match PersistentObject::FindElement(LPCOLESTR path) const {
     if (IsOwnElement(path)) return {};
-    for (const Row& row : Rows()) {
-        const LPCOLESTR below = row.xml ? PathBelow(row.element, path) : nullptr;
-        if (!below) continue;
-        if (!row.xml->announce) return {&row, row.xml->type};
-        if (const auto type = row.xml->announce(below)) return {&row, *type};
+    const TextView element = FirstElementOf(path);
+    const RowTable table = Table();
+    for (const Row* row = table.First(element); row; row = table.Next(*row)) {
+        if (!row->xml) continue;
+        if (!row->xml->announce) return {row, row->xml->type};
+        if (const auto type = row->xml->announce(path + element.size())) return {row, *type};
     }
     return {};
 }

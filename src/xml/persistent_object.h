@@ -50,7 +50,8 @@ public:
     STDMETHODIMP Reserved14() final { return E_NOTIMPL; }
 
 protected:
-    virtual std::span<const Row> Rows() const = 0;
+    virtual RowTable Table() const = 0;
+    std::span<const Row> Rows() const { return Table().rows; }
 
     // Asks `other`, which is of this class's base interface, whether it equals this object.
     virtual HRESULT AskWhetherEqual(IUnknown& other, VARIANT_BOOL* result) = 0;
