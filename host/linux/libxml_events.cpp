@@ -1,5 +1,6 @@
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 
 #include <climits>
 #include <memory>
@@ -13,7 +14,7 @@ namespace {
 
 // The parser's own checks are those of a conforming parser. A DOCTYPE never reaches it, so it declares no entity,
 // loads nothing and fetches nothing; its limits on names and text are lifted, as the other parsers have none.
-constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_HUGE;
+constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_HUGE;
 
 struct Parse {
     EventDriver& driver;
@@ -90,6 +91,7 @@ void OnError(void* context, xmlErrorPtr error) {
     parse.column = error->int2;
 }
 
+// CDATA sections and blanks are text like any other.
 xmlSAXHandler MakeHandler() {
     xmlSAXHandler handler{};
     handler.initialized = XML_SAX2_MAGIC;
@@ -102,28 +104,25 @@ xmlSAXHandler MakeHandler() {
     return handler;
 }
 
+const xmlSAXHandler kHandler = MakeHandler();
+
 }  // namespace
 
 void ParseEvents(std::string_view xml, EventDriver& driver) {
     CheckProlog(xml);
+    if (xml.size() > INT_MAX) Fail(E_OUTOFMEMORY);  // the parser takes a document in one piece
     static const bool initialized = (xmlInitParser(), true);
     (void)initialized;
-    static xmlSAXHandler handler = MakeHandler();
     Parse parse{driver};
     const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> owner(
-        xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, nullptr), xmlFreeParserCtxt);
+        xmlCreateMemoryParserCtxt(xml.data(), static_cast<int>(xml.size())), xmlFreeParserCtxt);
     if (!owner) Fail(E_OUTOFMEMORY);
     parse.parser = owner.get();
-    parse.parser->_private = &parse;
     xmlCtxtUseOptions(parse.parser, kOptions);
+    *parse.parser->sax = kHandler;
+    parse.parser->_private = &parse;
+    xmlParseDocument(parse.parser);
 
-    bool isParsing = true;
-    while (isParsing) {
-        const std::string_view chunk = xml.substr(0, INT_MAX);
-        xml.remove_prefix(chunk.size());
-        isParsing =
-            xmlParseChunk(parse.parser, chunk.data(), static_cast<int>(chunk.size()), xml.empty()) == 0 && !xml.empty();
-    }
     if (parse.isOutOfMemory || parse.parser->errNo == XML_ERR_NO_MEMORY) Fail(E_OUTOFMEMORY);
     if (parse.malformed.empty() && parse.parser->wellFormed) {
         if (parse.failure) driver.Report(parse.failure, parse.failedLine);
