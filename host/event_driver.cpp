@@ -12,17 +12,29 @@ namespace quorvel::host {
 namespace {
 
 // Null when absent.
-Bstr AttributeOf(EventDriver::Attributes attributes, Name name) {
+const EventDriver::Attribute* Find(EventDriver::Attributes attributes, Name name) {
     for (const EventDriver::Attribute& attribute : attributes) {
-        if (std::ranges::equal(attribute.name, name.view())) return BstrFromUtf8(attribute.value);
+        if (std::ranges::equal(attribute.name, name.view())) return &attribute;
     }
-    return {};
+    return nullptr;
+}
+
+// Null when absent.
+Bstr AttributeOf(EventDriver::Attributes attributes, Name name) {
+    const EventDriver::Attribute* attribute = Find(attributes, name);
+    return attribute ? BstrFromUtf8(attribute->value) : Bstr();
+}
+
+// Empty when absent.
+Text TextOf(EventDriver::Attributes attributes, Name name) {
+    const EventDriver::Attribute* attribute = Find(attributes, name);
+    return attribute ? FromUtf8(attribute->value) : Text();
 }
 
 // No object has the id 0.
 LONG IdOf(EventDriver::Attributes attributes, Name name) {
-    const Bstr text = AttributeOf(attributes, name);
-    return text ? xml::TextToLong(text.view()) : 0;
+    const EventDriver::Attribute* attribute = Find(attributes, name);
+    return attribute ? xml::TextToLong(FromUtf8(attribute->value)) : 0;
 }
 
 ComPtr<IUnknown> Load(std::string_view xml, IUnknown* target) {
@@ -89,10 +101,9 @@ void EventDriver::Report(std::exception_ptr failure, std::size_t line) const {
 }
 
 EventDriver::Content EventDriver::StartRoot(Attributes attributes) {
-    return OpenObject(
-        target_ ? Query<IVQSAXEventHandler>(target_)
-                : context_->factory().Create<IVQSAXEventHandler>(AttributeOf(attributes, xml::kTypeAttribute).view()),
-        IdOf(attributes, xml::kIdAttribute));
+    return OpenObject(target_ ? Query<IVQSAXEventHandler>(target_)
+                              : context_->factory().Create<IVQSAXEventHandler>(TextOf(attributes, xml::kTypeAttribute)),
+                      IdOf(attributes, xml::kIdAttribute));
 }
 
 EventDriver::Content EventDriver::StartValue(SAXValueType type, Attributes attributes) {
@@ -103,7 +114,7 @@ EventDriver::Content EventDriver::StartValue(SAXValueType type, Attributes attri
                                                  AttributeOf(attributes, xml::kTypeAttribute).get());
         if (IsObjectVarType(variantType_)) return StartObject(attributes);
     }
-    isNil_ = !attributes.empty() && xml::TextToBool(AttributeOf(attributes, xml::kNilAttribute).view());
+    isNil_ = !attributes.empty() && xml::TextToBool(TextOf(attributes, xml::kNilAttribute));
     wantsText_ = true;
     text_.clear();
     return Content::kText;
@@ -126,8 +137,9 @@ EventDriver::Content EventDriver::StartObject(Attributes attributes) {
         return Content::kReference;
     }
 
-    const Bstr progId = AttributeOf(attributes, xml::kTypeAttribute);
-    if (progId) return OpenObject(context_->factory().Create<IVQSAXEventHandler>(progId.view()), id);
+    if (const Attribute* progId = Find(attributes, xml::kTypeAttribute)) {
+        return OpenObject(context_->factory().Create<IVQSAXEventHandler>(FromUtf8(progId->value)), id);
+    }
     object_ = nullptr;
     return Content::kReference;
 }
@@ -154,7 +166,7 @@ void EventDriver::CloseObject() {
 
 // 0 for an id that no object has.
 int EventDriver::HeightOf(LONG id) const {
-    const int* const height = heights_.Find(id);
+    const int* const height = id == 0 ? nullptr : heights_.Find(id);
     if (!height) return 0;
     if (*height == 0) Fail(E_UNEXPECTED);  // the object would hold itself
     return *height;
