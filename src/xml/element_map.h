@@ -1,10 +1,10 @@
 // The one table of a class. It drives DOM save, DOM load, the event handler, the writer, copy and compare.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -59,20 +59,42 @@ constexpr std::size_t HashOfElement(TextView element) {
     return (size * 31 + element[0]) * 31 + element[size / 2] * 7 + element[size - 1];
 }
 
-// A map's rows, and the same rows by element name, which the event road looks up at every element. Each slot of an
-// open-addressed table holds the position plus one of the first row of a name; rows of one name follow one another in
-// map order, so the first of them still wins.
+// Names are short, so a loop that takes four characters at a time beats a call.
+inline bool SameCharacters(const OLECHAR* a, const OLECHAR* b, std::size_t size) {
+    std::size_t index = 0;
+    for (; index + 4 <= size; index += 4) {
+        std::uint64_t left, right;
+        std::memcpy(&left, a + index, sizeof left);
+        std::memcpy(&right, b + index, sizeof right);
+        if (left != right) return false;
+    }
+    for (; index < size; ++index) {
+        if (a[index] != b[index]) return false;
+    }
+    return true;
+}
+
+// A slot of the table of names. It holds the name itself, so that a miss reads no row.
+struct NameSlot {
+    const OLECHAR* name = nullptr;
+    std::uint16_t size = 0;
+    std::uint16_t first = 0;  // the position of the name's first row, plus one; 0 in an empty slot
+};
+
+// A map's rows, and the same rows by element name, which the event road looks up at every element. The names are in
+// an open-addressed table; rows of one name follow one another in map order, so the first of them still wins.
 struct RowTable {
     std::span<const Row> rows;
-    std::span<const std::uint16_t> slots;     // as many as a power of two
+    std::span<const NameSlot> slots;          // as many as a power of two
     std::span<const std::uint16_t> sameName;  // for each row, the next of its name, plus one
 
     const Row* First(TextView element) const {
         const std::size_t mask = slots.size() - 1;
-        for (std::size_t slot = HashOfElement(element) & mask; slots[slot]; slot = (slot + 1) & mask) {
-            const Row& row = rows[slots[slot] - 1];
-            const TextView name = row.element.view();
-            if (std::equal(name.begin(), name.end(), element.begin(), element.end())) return &row;  // as bytes
+        for (std::size_t slot = HashOfElement(element) & mask; slots[slot].first; slot = (slot + 1) & mask) {
+            const NameSlot& entry = slots[slot];
+            if (entry.size == element.size() && SameCharacters(entry.name, element.data(), element.size())) {
+                return &rows[entry.first - 1];
+            }
         }
         return nullptr;
     }
@@ -111,17 +133,17 @@ private:
         if (element.find('/') != TextView::npos) throw "an element name is one element";
         const auto position = static_cast<std::uint16_t>(index + 1);
         std::size_t slot = HashOfElement(element) & (kSlots - 1);
-        for (; slots_[slot]; slot = (slot + 1) & (kSlots - 1)) {
-            if (rows_[slots_[slot] - 1].element.view() == element) {
-                sameName_[index] = std::exchange(slots_[slot], position);
+        for (; slots_[slot].first; slot = (slot + 1) & (kSlots - 1)) {
+            if (rows_[slots_[slot].first - 1].element.view() == element) {
+                sameName_[index] = std::exchange(slots_[slot].first, position);
                 return;
             }
         }
-        slots_[slot] = position;
+        slots_[slot] = {element.data(), static_cast<std::uint16_t>(element.size()), position};
     }
 
     std::array<Row, N> rows_{};
-    std::array<std::uint16_t, kSlots> slots_{};
+    std::array<NameSlot, kSlots> slots_{};
     std::array<std::uint16_t, N> sameName_{};
 };
 

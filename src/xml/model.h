@@ -45,7 +45,7 @@ public:
     using InterfacesWithMarshalerLast = InterfaceList<Interface, IDispatch, Persistence, IZOLObject, IMarshal>;
 
 protected:
-    RowTable Table() const final { return C::kElements; }
+    const RowTable& Table() const final { return kTable; }
 
     void CopyProperties(IUnknown& target, bool deep) override {
         if constexpr (TakesAnyTarget()) {
@@ -69,6 +69,8 @@ protected:
     }
 
 private:
+    static constexpr RowTable kTable = C::kElements;
+
     static constexpr bool TakesAnyTarget() {
         return std::is_same_v<typename C::CopyTarget, BaseInterfaceOf<Interface>>;
     }

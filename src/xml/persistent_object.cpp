@@ -87,7 +87,7 @@ HRESULT PersistentObject::WriteElementMap(ISXmlWriter* writer, ISXmlContext* con
 PersistentObject::Match PersistentObject::FindElement(LPCOLESTR path) const {
     if (IsOwnElement(path)) return {};
     const TextView element = FirstElementOf(path);
-    const RowTable table = Table();
+    const RowTable& table = Table();
     for (const Row* row = table.First(element); row; row = table.Next(*row)) {
         if (!row->xml) continue;
         if (!row->xml->announce) return {row, row->xml->type};

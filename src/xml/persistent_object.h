@@ -50,7 +50,7 @@ public:
     STDMETHODIMP Reserved14() final { return E_NOTIMPL; }
 
 protected:
-    virtual RowTable Table() const = 0;
+    virtual const RowTable& Table() const = 0;
     std::span<const Row> Rows() const { return Table().rows; }
 
     // Asks `other`, which is of this class's base interface, whether it equals this object.
