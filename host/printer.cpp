@@ -1,6 +1,8 @@
 #include "host/printer.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "framework/utf8.h"
 #include "host/errors.h"
@@ -42,6 +44,30 @@ constexpr auto kIsPlain = [] {
     for (char32_t c = ' '; c < 0x80; ++c) plain[c] = EscapeOf(c, true).empty();
     return plain;
 }();
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+
+// Exact for a bound of at most 0x80.
+constexpr bool HasByteBelow(std::uint64_t word, unsigned bound) {
+    return (word - kEachByte * bound) & ~word & kEachByte * 0x80;
+}
+
+constexpr bool HasByte(std::uint64_t word, char byte) {
+    return HasByteBelow(word ^ kEachByte * static_cast<unsigned char>(byte), 1);
+}
+
+// Whether eight bytes are all plain, as the table has it, tested at once: most text has no mark to escape.
+constexpr bool IsPlainWord(std::uint64_t word) {
+    return !(word & kEachByte * 0x80) && !HasByteBelow(word, ' ') && !HasByte(word, '<') && !HasByte(word, '>') &&
+           !HasByte(word, '&') && !HasByte(word, '"');
+}
+
+static_assert([] {
+    for (unsigned byte = 0; byte < kIsPlain.size(); ++byte) {
+        if (IsPlainWord(kEachByte * byte) != kIsPlain[byte]) return false;
+    }
+    return true;
+}());
 
 }  // namespace
 
@@ -130,9 +156,18 @@ void Printer<Char>::AppendEscaped(View text, bool inAttribute) {
     while (true) {
         char* const out = Reserve(text.size() + kLongestEscape);
         std::size_t count = 0;
-        for (const std::make_unsigned_t<Char> unit : text) {
+        if constexpr (sizeof(Char) == 1) {
+            std::uint64_t word = 0;
+            for (; text.size() - count >= sizeof word; count += sizeof word) {
+                std::memcpy(&word, text.data() + count, sizeof word);
+                if (!IsPlainWord(word)) break;
+                std::memcpy(out + count, &word, sizeof word);
+            }
+        }
+        for (; count < text.size(); ++count) {
+            const auto unit = static_cast<std::make_unsigned_t<Char>>(text[count]);
             if (unit >= kIsPlain.size() || !kIsPlain[unit]) break;
-            out[count++] = static_cast<char>(unit);
+            out[count] = static_cast<char>(unit);
         }
         size_ += count;
         if (count == text.size()) return;
