@@ -230,6 +230,19 @@ pugi::xml_node PugiDocument::NewNode(pugi::xml_node_type type) {
 }
 
 std::string_view PugiDocument::Narrow(TextView text) {
+    // The buffer keeps its largest size, so that it is not filled before each text is written over it.
+    if (narrow_.size() <= text.size()) narrow_.resize(text.size() + 1);
+    char* const out = narrow_.data();
+    std::size_t count = 0;
+    for (const OLECHAR unit : text) {
+        if (unit - 1U >= 0x7FU) return NarrowWithCheck(text);  // neither ASCII nor a zero
+        out[count++] = static_cast<char>(unit);
+    }
+    out[count] = 0;
+    return {out, count};
+}
+
+std::string_view PugiDocument::NarrowWithCheck(TextView text) {
     narrow_.clear();
     AppendUtf8(narrow_, text);
     // pugixml would cut the text short at a zero, which only a zero character becomes.

@@ -86,6 +86,7 @@ private:
 
     // Valid until the next call, and ends in a zero.
     std::string_view Narrow(TextView text);
+    std::string_view NarrowWithCheck(TextView text);
 
     pugi::xml_document tree_;
     pugi::xml_node unattached_;  // holds new nodes until they are appended, since pugixml has no loose ones
