@@ -101,6 +101,7 @@ HRESULT PugiNode::get_nodeName(BSTR* name) {
 HRESULT PugiNode::get_nodeValue(VARIANT* value) {
     return HandOut(value, type_ != NODE_ELEMENT, [&] {
         if (type_ == NODE_ATTRIBUTE) return TextVariant(attribute_.value());
+        if (isNewText_) return TextVariant(newText_);
         if (!IsText(node_.next_sibling())) return TextVariant(node_.value());
         std::string text;
         for (pugi::xml_node piece = node_; IsText(piece); piece = piece.next_sibling()) text += piece.value();
@@ -130,8 +131,26 @@ HRESULT PugiNode::get_attributes(IXMLDOMNamedNodeMap** attributes) {
 HRESULT PugiNode::appendChild(IXMLDOMNode* child, IXMLDOMNode** appended) {
     if (appended) *appended = nullptr;
     if (!child || typeid(*child) != typeid(PugiNode)) return E_INVALIDARG;
-    if (!node_.append_move(static_cast<PugiNode*>(dynamic_cast<void*>(child))->node_)) return E_FAIL;
+    auto& node = *static_cast<PugiNode*>(dynamic_cast<void*>(child));
+    if (node.isNewText_) {
+        if (const HRESULT status = AppendNewText(node); FAILED(status)) return status;
+    } else if (!node_.append_move(node.node_)) {
+        return E_FAIL;
+    }
     if (appended) *appended = ComPtr(child).detach();
+    return S_OK;
+}
+
+HRESULT PugiNode::AppendNewText(PugiNode& text) {
+    if (&text.document_ != &document_ || type_ != NODE_ELEMENT) return E_FAIL;
+    pugi::xml_node node = node_.append_child(pugi::node_pcdata);
+    if (!node) return E_OUTOFMEMORY;
+    if (!node.set_value(text.newText_.data(), text.newText_.size())) {
+        node_.remove_child(node);
+        return E_OUTOFMEMORY;
+    }
+    text.node_ = node;
+    text.isNewText_ = false;
     return S_OK;
 }
 
@@ -184,6 +203,7 @@ PugiNode* PugiDocument::Acquire(DOMNodeType type) {
     PugiNode* const wrapper =
         firstFree_ ? std::exchange(firstFree_, firstFree_->nextFree_) : &nodes_.emplace_back(*this);
     wrapper->type_ = type;
+    wrapper->isNewText_ = false;
     wrapper->AddRef();
     AddRef();
     return wrapper;
@@ -217,10 +237,12 @@ HRESULT PugiDocument::createElement(BSTR name, IXMLDOMElement** element) {
 
 HRESULT PugiDocument::createTextNode(BSTR data, IXMLDOMText** text) {
     return HandOut(text, true, [&] {
-        pugi::xml_node node = NewNode(pugi::node_pcdata);
         const std::string_view value = Narrow(ViewOf(data));
-        CheckAllocated(node.set_value(value.data(), value.size()));
-        return Wrap(node);
+        auto node = ComPtr<PugiNode>::attach(Acquire(NODE_TEXT));
+        node->node_ = {};
+        node->newText_.assign(value);
+        node->isNewText_ = true;
+        return static_cast<IXMLDOMText*>(node.detach());
     });
 }
 

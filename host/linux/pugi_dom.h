@@ -13,7 +13,8 @@ namespace quorvel::host {
 
 class PugiDocument;
 
-// An element, an attribute, or a run of text and CDATA seen as one text node. Recycled by its document.
+// An element, an attribute, or a run of text and CDATA seen as one text node. Recycled by its document. A new text
+// node holds its text until it is appended, and then joins the tree where it belongs, without a move.
 class PugiNode final : public IXMLDOMElement, public IXMLDOMText {
 public:
     explicit PugiNode(PugiDocument& document) : document_(document) {}
@@ -40,10 +41,13 @@ private:
     friend class PugiDocument;
 
     pugi::xml_attribute FindAttribute(TextView name) const;
+    HRESULT AppendNewText(PugiNode& text);
 
     PugiDocument& document_;
     pugi::xml_node node_;
     pugi::xml_attribute attribute_;
+    std::string newText_;
+    bool isNewText_ = false;  // then node_ is null; a flag, since testing node_ would call into pugixml
     DOMNodeType type_ = NODE_INVALID;
     ULONG count_ = 0;
     PugiNode* nextFree_ = nullptr;
