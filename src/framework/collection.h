@@ -123,11 +123,13 @@ private:
         }
     }
 
+    // The key is copied, since an item's get_Name may change what a by-reference index points to.
     LONG PositionOfName(BSTR wanted) {
+        const Bstr key = Bstr::CopyOf(wanted);
         const LONG count = items_.Count();
         for (LONG position = 0; position < count; ++position) {
             const ComPtr<Item> item = ItemAt(position);
-            if (item && ViewUpToZero(Read(*item, &Item::get_Name).get()) == ViewUpToZero(wanted)) return position;
+            if (item && ViewUpToZero(Read(*item, &Item::get_Name).get()) == ViewUpToZero(key.get())) return position;
         }
         Fail(E_INVALIDARG);
     }

@@ -183,6 +183,33 @@ TEST_P(EveryList, HoldsWhatItCallsWhileAHostsItemEmptiesAList) {
     }
 }
 
+// A script passes a name by reference, and a host's item may change that variable while the list reads its name.
+TEST_P(EveryList, LooksForTheNameAsItWasGiven) {
+    const AnyList list(info().New());
+    if (!list.TakesNames()) return;
+    const Class& itemClass = *ClassesThatFit(*info().ItemType()).front();
+    Bstr given = BstrFromUtf8("Wanted");
+    BSTR variable = given.get();
+    SpyOn first(AnyObject(itemClass.New()), info().ItemType()->iid);
+    first.DoFirstOn("get_Name", [&] {
+        given = BstrFromUtf8("Changed");
+        variable = given.get();
+    });
+    const auto wanted = itemClass.New();
+    itemClass.PropertyNamed("Name").Put(wanted, Named("Wanted"));
+    for (const auto& item : {first.get(), ComPtr<IUnknown>(wanted)}) Require(list.Add(item), "Add");
+
+    VARIANT byReference{};
+    byReference.vt = VT_BSTR | VT_BYREF;
+    byReference.pbstrVal = &variable;
+    Variant index;
+    *index.put() = byReference;
+    ComPtr<IUnknown> found;
+    EXPECT_OK(list.GetItem(index, found.put()));
+    (void)index.detach();
+    EXPECT_TRUE(IsSame(found, wanted));
+}
+
 TEST_P(EveryList, EnumeratesASnapshot) {
     const Three three(info());
     ASSERT_OK(three.list.Insert(Variant(1), nullptr));
