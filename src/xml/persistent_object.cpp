@@ -21,9 +21,10 @@ ComPtr<IXMLDOMElement> ElementOf(IUnknown* node) {
 
 bool IsOwnElement(LPCOLESTR path) { return !path || !*path; }
 
+// Most characters of a name come after '/', so one comparison passes them.
 TextView FirstElementOf(LPCOLESTR path) {
     std::size_t length = 0;
-    while (path[length] && path[length] != '/') ++length;
+    while (path[length] > '/' || (path[length] && path[length] != '/')) ++length;
     return {path, length};
 }
 
