@@ -138,7 +138,7 @@ EventDriver::Content EventDriver::StartObject(Attributes attributes) {
     }
 
     if (const Attribute* progId = Find(attributes, xml::kTypeAttribute)) {
-        return OpenObject(context_->factory().Create<IVQSAXEventHandler>(FromUtf8(progId->value)), id);
+        return OpenObject(context_->factory().Create<IVQSAXEventHandler>(Widened(progId->value)), id);
     }
     object_ = nullptr;
     return Content::kReference;
@@ -162,6 +162,13 @@ void EventDriver::CloseObject() {
     if (!objects_.empty()) Hold(closed.height);
     object_ = std::move(closed.handler);
     variantType_ = VT_UNKNOWN;
+}
+
+// In a buffer that stays, since a type's name is too long to go without an allocation for each object.
+TextView EventDriver::Widened(std::string_view bytes) {
+    widened_.clear();
+    AppendFromUtf8(widened_, bytes);
+    return widened_;
 }
 
 // 0 for an id that no object has.

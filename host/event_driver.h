@@ -61,6 +61,7 @@ private:
     int HeightOf(LONG id) const;
     void Hold(int height);
     HRESULT Deliver(SAXValueType type);
+    TextView Widened(std::string_view bytes);
 
     const OLECHAR* RelativePath() const { return path_.c_str() + objects_.back().pathStart; }
 
@@ -71,6 +72,7 @@ private:
     IdMap<LONG, int> heights_;  // by id; 0 while the object is being loaded
     Text path_;                 // "/Root/Child/Grandchild"
     std::size_t skippedDepth_ = 0;
+    Text widened_;  // an attribute's value
 
     // The value of the innermost element.
     bool wantsText_ = false;
