@@ -27,7 +27,7 @@ struct Operation {
 const Operation kBareParse{"bare_parse", BareParse, 1.0};
 const Operation kOperations[] = {
     {"events_load", EventsLoad, 2.0}, {"dom_load", DomLoad, 2.0}, {"writer_save", WriterSave, 1.0},
-    {"dom_save", DomSave, 2.0},       {"clone", Clone, 0.5},      {"equals", Equals, 0.5},
+    {"dom_save", DomSave, 1.0},       {"clone", Clone, 0.5},      {"equals", Equals, 0.5},
 };
 constexpr double kGrowthLimit = 1.5;
 constexpr double kMemoryLimit = 1.5;
