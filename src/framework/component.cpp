@@ -8,8 +8,8 @@ namespace {
 // Holds the count far from zero while an object is destroyed, so that no call made meanwhile destroys it again.
 constexpr ULONG kPinnedCount = 1u << 30;
 
-// The objects of this thread that wait to be destroyed, in the order in which their last references went, and whether
-// the thread is destroying one.
+// The objects whose last references went while this thread was destroying another, in the order in which they went,
+// and whether the thread is destroying one.
 struct Doomed {
     Component* first = nullptr;
     Component* last = nullptr;
@@ -71,23 +71,31 @@ ULONG Component::InnerRelease() noexcept {
 }
 
 // A destructor releases children, and a chain of children may be as long as a host makes it. So an object whose last
-// reference goes while another is being destroyed waits, and the outermost destruction goes on to it afterwards.
+// reference goes while another is being destroyed waits, and the outermost destruction goes on to it afterwards: to
+// the children that each destructor released, in order and before the rest, as a recursion would.
 void Component::Destroy() noexcept {
-    Doomed& queue = doomed;
-    (queue.last ? queue.last->nextDoomed_ : queue.first) = this;
-    queue.last = this;
-    if (queue.destroying) return;
-    queue.destroying = true;
-    while (Component* next = queue.first) {
-        queue.first = next->nextDoomed_;
-        if (!queue.first) queue.last = nullptr;
+    Doomed& released = doomed;
+    (released.last ? released.last->nextDoomed_ : released.first) = this;
+    released.last = this;
+    if (released.destroying) return;
+    released.destroying = true;
+    Component* waiting = nullptr;
+    for (;;) {
+        if (released.first) {
+            released.last->nextDoomed_ = waiting;
+            waiting = released.first;
+            released.first = released.last = nullptr;
+        }
+        if (!waiting) break;
+        Component* const next = waiting;
+        waiting = next->nextDoomed_;
         if (IUnknown* marshaler = next->marshaler_.load(std::memory_order_relaxed)) {
             next->marshaler_.store(nullptr, std::memory_order_relaxed);
             marshaler->Release();
         }
         delete next;
     }
-    queue.destroying = false;
+    released.destroying = false;
 }
 
 // Few objects ever cross an apartment, so the marshaler is made when it is first asked for.
