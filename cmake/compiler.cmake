@@ -25,6 +25,12 @@ set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 file(RELATIVE_PATH source_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
 add_compile_options(-Wall -Wextra -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/= -fmacro-prefix-map=${source_from_build}=)
 
+if(NOT WIN32)
+    # Hosts open the libraries at run time. Their few thread-local variables then live in the static block that the
+    # loader keeps for such libraries, and are reached without a call into the loader.
+    add_compile_options(-ftls-model=initial-exec)
+endif()
+
 if(WIN32)
     # SSE2 rounds as the Linux build does, and needs a stack alignment that 32-bit callers do not promise.
     add_compile_options(-msse2 -mfpmath=sse -mstackrealign -Wa,-mbig-obj)
