@@ -25,9 +25,10 @@ bool ObjectsEqual(I* a, I* b) {
 }
 
 // What a copy puts into its target: a clone when it is deep, else the child itself. The child is held while it clones
-// itself, since a host's child may meanwhile release whatever else holds it.
+// itself, since a host's child may meanwhile release whatever else holds it. Declared inline: a deep copy calls it for
+// every child, and a call would cost as much as its body.
 template <class I>
-ComPtr<I> ChildForCopy(I* child, bool deep) {
+inline ComPtr<I> ChildForCopy(I* child, bool deep) {
     ComPtr<I> held = child;
     if (!held || !deep) return held;
     const NestedStep step;
