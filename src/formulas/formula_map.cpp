@@ -31,7 +31,8 @@ HRESULT FormulaMap::Put(LONG kind, IZOLConditionFormula* formula) noexcept {
     return Guard([&] { entries_[kind] = formula; });
 }
 
-bool FormulaMap::ForEachEntry(const std::function<bool(LONG, IZOLConditionFormula*)>& visit) const {
+template <class Visit>
+bool FormulaMap::ForEachEntry(Visit visit) const {
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         const LONG kind = entry->first;
         const ComPtr<IZOLConditionFormula> formula = entry->second;

@@ -1,7 +1,6 @@
 // At most one formula for each kind. An entry may be there without a formula.
 #pragma once
 
-#include <functional>
 #include <map>
 
 #include "xml/serializers.h"
@@ -38,8 +37,9 @@ private:
 
     // Visits the entries in ascending order of kind, each as the map holds it when its turn comes, with the formula
     // held for the visit: a host's formula that is called may change the map meanwhile. Stops at the first visit that
-    // answers false, and says whether none did.
-    bool ForEachEntry(const std::function<bool(LONG, IZOLConditionFormula*)>& visit) const;
+    // answers false, and says whether none did. Visit is called as bool(LONG kind, IZOLConditionFormula*).
+    template <class Visit>
+    bool ForEachEntry(Visit visit) const;
 
     Entries entries_;
     LONG pendingKind_ = 0;  // on the event road, from an "ID" to its "Value"
