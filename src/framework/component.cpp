@@ -1,5 +1,7 @@
 #include "framework/component.h"
 
+#include <cstddef>
+
 #include "framework/module.h"
 
 namespace quorvel {
@@ -20,6 +22,21 @@ thread_local Doomed doomed;
 }  // namespace
 
 Component::Component() noexcept { module::Lock(); }
+
+// Component is not standard layout, so the standard leaves offsetof of it to the compiler. GCC and Clang give the
+// place of the member in a class without virtual bases.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+Component& Component::InnerUnknown::Owner() {
+    return *reinterpret_cast<Component*>(reinterpret_cast<std::byte*>(this) - offsetof(Component, inner_));
+}
+#pragma GCC diagnostic pop
+
+HRESULT Component::InnerUnknown::QueryInterface(REFIID iid, void** out) { return Owner().InnerQuery(iid, out); }
+
+ULONG Component::InnerUnknown::AddRef() { return Owner().InnerAddRef(); }
+
+ULONG Component::InnerUnknown::Release() { return Owner().InnerRelease(); }
 
 Component::~Component() { module::Unlock(); }
 

@@ -45,16 +45,15 @@ protected:
     static HRESULT Activate(Component* fresh, IUnknown* outer, REFIID iid, void** out) noexcept;
 
 private:
-    // The unknown that does not delegate.
+    // The unknown that does not delegate. It finds its object by its place in it, which spares every object a pointer.
     class InnerUnknown final : public IUnknown {
     public:
-        explicit InnerUnknown(Component& owner) : owner_(owner) {}
-        STDMETHODIMP QueryInterface(REFIID iid, void** out) override { return owner_.InnerQuery(iid, out); }
-        STDMETHODIMP_(ULONG) AddRef() override { return owner_.InnerAddRef(); }
-        STDMETHODIMP_(ULONG) Release() override { return owner_.InnerRelease(); }
+        STDMETHODIMP QueryInterface(REFIID iid, void** out) override;
+        STDMETHODIMP_(ULONG) AddRef() override;
+        STDMETHODIMP_(ULONG) Release() override;
 
     private:
-        Component& owner_;
+        Component& Owner();
     };
 
     HRESULT InnerQuery(REFIID iid, void** out) noexcept;
@@ -64,7 +63,7 @@ private:
     const InterfaceEntry* FindInterface(REFIID iid) const;
     HRESULT QueryMarshaler(REFIID iid, void** out) noexcept;
 
-    InnerUnknown inner_{*this};
+    InnerUnknown inner_;
     IUnknown* outer_ = nullptr;
     std::atomic<IUnknown*> marshaler_ = nullptr;
     std::atomic<ULONG> count_ = 1;
