@@ -120,29 +120,30 @@ void Printer<Char>::EndElement(View name) {
 template <class Char>
 std::string Printer<Char>::Finish() {
     if (indent_) BreakLine();
-    buffer_.resize(size_);
-    for (const std::string& block : fullBlocks_) size_ += block.size();
+    std::size_t total = size_;
+    for (const FullBlock& block : fullBlocks_) total += block.size;
     std::string document;
-    document.reserve(size_);
-    for (const std::string& block : fullBlocks_) document += block;
-    document += buffer_;
+    document.reserve(total);
+    for (const FullBlock& block : fullBlocks_) document.append(block.bytes.get(), block.size);
+    document.append(buffer_.get(), size_);
     return document;
 }
 
 template <class Char>
 inline char* Printer<Char>::Reserve(std::size_t bytes) {
-    if (buffer_.size() - size_ < bytes) StartBlock(bytes);
-    return buffer_.data() + size_;
+    if (capacity_ - size_ < bytes) StartBlock(bytes);
+    return buffer_.get() + size_;
 }
 
 // With room to spare, since a long text asks for all of its rest again after each escape.
 template <class Char>
 void Printer<Char>::StartBlock(std::size_t bytes) {
     constexpr std::size_t kBlockSize = 16 * 1024;
-    std::string block(std::max(kBlockSize, bytes + bytes / 2), '\0');
-    fullBlocks_.emplace_back().swap(buffer_);
-    fullBlocks_.back().resize(std::exchange(size_, 0));
+    const std::size_t capacity = std::max(kBlockSize, bytes + bytes / 2);
+    auto block = std::make_unique_for_overwrite<char[]>(capacity);
+    if (buffer_) fullBlocks_.push_back({std::move(buffer_), std::exchange(size_, 0)});
     buffer_ = std::move(block);
+    capacity_ = capacity;
 }
 
 template <class Char>
@@ -179,7 +180,7 @@ void Printer<Char>::AppendEscaped(View text, bool inAttribute) {
         const std::string_view escape = EscapeOf(character, inAttribute);
         char* const end =
             escape.empty() ? EncodeUtf8(character, out + count) : std::ranges::copy(escape, out + count).out;
-        size_ = end - buffer_.data();
+        size_ = end - buffer_.get();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +34,16 @@ private:
     void AppendEscaped(View text, bool inAttribute = false);
     void BreakLine();
 
+    // Blocks are not cleared when they are made: each byte is written before it is read.
+    struct FullBlock {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size;
+    };
+
     // The document is joined once, at the end: a string that grew would copy all of it again and again.
-    std::vector<std::string> fullBlocks_;
-    std::string buffer_;  // the last block, used up to size_
+    std::vector<FullBlock> fullBlocks_;
+    std::unique_ptr<char[]> buffer_;  // the last block, of capacity_ bytes, used up to size_
+    std::size_t capacity_ = 0;
     std::size_t size_ = 0;
     std::size_t depth_ = 0;
     Last last_ = Last::kEndTag;
