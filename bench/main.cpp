@@ -24,13 +24,15 @@ struct Operation {
     double limit;  // in bare parses
 };
 
+// A time's limit is 1.5 times what a quiet machine measures, which leaves room for the noise of a busy one. Growth is
+// held to what linear allows, and memory, which no noise moves, to a little over its figure.
 const Operation kBareParse{"bare_parse", BareParse, 1.0};
 const Operation kOperations[] = {
-    {"events_load", EventsLoad, 2.0}, {"dom_load", DomLoad, 2.0}, {"writer_save", WriterSave, 1.0},
-    {"dom_save", DomSave, 1.0},       {"clone", Clone, 0.5},      {"equals", Equals, 0.5},
+    {"events_load", EventsLoad, 1.35}, {"dom_load", DomLoad, 1.5}, {"writer_save", WriterSave, 0.48},
+    {"dom_save", DomSave, 1.5},        {"clone", Clone, 0.15},     {"equals", Equals, 0.26},
 };
 constexpr double kGrowthLimit = 1.5;
-constexpr double kMemoryLimit = 1.5;
+constexpr double kMemoryLimit = 0.75;
 
 constexpr int kObjects = 5'000;
 constexpr int kManyObjects = 50'000;
@@ -110,7 +112,7 @@ void PrintTable(const std::vector<Figure>& figures) {
     std::printf("\n%d objects, %.1f MB of XML; the allocator keeps its pages between runs\n\n%-12s %8s %8s\n", kObjects,
                 SampleOf(kMainCase).xml.size() / 1e6, "key", "measured", "at most");
     for (const Figure& figure : figures) {
-        std::printf("%-12s %8.2f %8.1f%s\n", figure.key.c_str(), figure.value, figure.limit,
+        std::printf("%-12s %8.2f %8.2f%s\n", figure.key.c_str(), figure.value, figure.limit,
                     IsWithinLimit(figure) ? "" : "  OVER");
     }
 }
