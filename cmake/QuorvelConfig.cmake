@@ -4,6 +4,5 @@
 #   Quorvel::api   only the interfaces, their identifiers and the component system
 include(CMakeFindDependencyMacro)
 find_dependency(pugixml)
-find_dependency(LibXml2)
 
 include(${CMAKE_CURRENT_LIST_DIR}/QuorvelTargets.cmake)

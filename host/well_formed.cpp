@@ -73,16 +73,17 @@ public:
         StartTag();
         while (!open_.empty()) {
             TextUpTo('<');
+            const char* const opening = rest_.data() - 1;
             if (Take("/")) {
                 EndTag();
             } else if (Peek() != '?' && Peek() != '!') {  // the usual case, tried before the rarer markup
                 StartTag();
             } else if (Take("?")) {
-                Instruction();
+                Instruction(opening);
             } else if (Take("!--")) {
-                Comment();
+                Comment(opening);
             } else if (Take("![CDATA[")) {
-                CharactersUpTo("]]>");
+                CharactersUpTo("]]>", opening, "the CDATA section is not closed");
             } else {
                 StartTag();
             }
@@ -93,11 +94,14 @@ public:
 
 private:
     [[noreturn]] void Refuse(std::string_view reason) const {
-        const std::string_view before = xml_.substr(0, xml_.size() - rest_.size());
+        RefuseAt(rest_.data(), rest_.empty() ? "the document ends too early" : reason);
+    }
+
+    [[noreturn]] void RefuseAt(const char* place, std::string_view reason) const {
+        const std::string_view before(xml_.data(), place);
         const std::string_view line = before.substr(before.rfind('\n') + 1);
         FailMalformed(std::ranges::count(before, '\n') + 1,
-                      std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; }) + 1,
-                      rest_.empty() ? "the document ends too early" : reason);
+                      std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; }) + 1, reason);
     }
 
     unsigned char Peek(std::size_t ahead = 0) const { return ahead < rest_.size() ? rest_[ahead] : 0; }
@@ -131,8 +135,12 @@ private:
         if (!TakeIf(IsXmlCharacter)) Refuse("invalid character");
     }
 
-    void CharactersUpTo(std::string_view end) {
-        while (!Take(end)) Character();
+    // A comment, an instruction or a CDATA section that is never closed is reported where it opens.
+    void CharactersUpTo(std::string_view end, const char* opening, std::string_view unclosed) {
+        while (!Take(end)) {
+            if (rest_.empty()) RefuseAt(opening, unclosed);
+            Character();
+        }
     }
 
     std::string_view XmlName() {
@@ -198,23 +206,24 @@ private:
         Expect('>');
     }
 
-    void Comment() {
-        CharactersUpTo("--");
+    void Comment(const char* opening) {
+        CharactersUpTo("--", opening, "the comment is not closed");
         Expect('>');
     }
 
-    void Instruction() {
+    void Instruction(const char* opening) {
         if (IsWord(XmlName(), OLESTR("xml"))) Refuse("misplaced XML declaration");
         if (!Skip(kBlanks) && !rest_.starts_with("?>")) Refuse("expected a blank");
-        CharactersUpTo("?>");
+        CharactersUpTo("?>", opening, "the processing instruction is not closed");
     }
 
     void CommentsAndInstructions() {
         for (Skip(kBlanks);; Skip(kBlanks)) {
+            const char* const opening = rest_.data();
             if (Take("<!--")) {
-                Comment();
+                Comment(opening);
             } else if (Take("<?")) {
-                Instruction();
+                Instruction(opening);
             } else {
                 return;
             }

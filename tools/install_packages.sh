@@ -4,7 +4,7 @@ set -eu
 
 common="make cmake ninja-build mingw-w64-tools python3"
 case "${1:-}" in
-    linux) needed="$common g++ libgtest-dev libgmock-dev libpugixml-dev libxml2-dev" ;;
+    linux) needed="$common g++ libgtest-dev libgmock-dev libpugixml-dev" ;;
     windows) needed="$common g++-mingw-w64-i686-posix googletest wine wine32:i386" ;;
     bench) needed="libbenchmark-dev libexpat1-dev" ;;
     fuzz) needed="clang-19 libclang-rt-19-dev llvm-19" ;;

@@ -4,9 +4,9 @@
 #include "framework/variant.h"
 #include "host/errors.h"
 #include "host/linux/pugi_dom.h"
+#include "host/linux/pugi_tree.h"
 #include "host/printer.h"
 #include "host/root_element.h"
-#include "host/well_formed.h"
 
 namespace quorvel::host {
 namespace {
@@ -53,13 +53,8 @@ Document Document::New(std::string_view rootName) {
 }
 
 Document Document::Parse(std::string_view xml) {
-    // pugixml takes much that is not XML.
-    CheckWellFormed(xml);
     const auto document = PugiDocument::New();
-    const pugi::xml_parse_result result = document->tree().load_buffer(
-        xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
-    if (!result)
-        FailWith(result.status == pugi::status_out_of_memory ? E_OUTOFMEMORY : kMalformedXml, result.description());
+    ParseTree(xml, document->tree());
     return Document(ComPtr<IXMLDOMElement>::attach(document->Wrap(document->tree().document_element())), xml.size());
 }
 

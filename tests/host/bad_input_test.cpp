@@ -166,6 +166,62 @@ TEST_P(BadInput, ElementsNestNoDeeperThanTheLimitWhateverTheParser) {
     EXPECT_STATUS(StatusOf(reaching(100'000)), E_UNEXPECTED);
 }
 
+// Both roads judge a document by the same scan, so they refuse it alike. Columns may differ within the construct.
+TEST(BothRoads, RefuseAMalformedDocumentAtTheSameLineForTheSameReason) {
+    const std::string root = "<a xmlns:xsi='urn:x' xsi:type='VelloraReports.Border'>";
+    std::string deep = root;
+    for (std::size_t depth = 2; depth <= host::kMaxElementDepth + 1; ++depth) deep += "\n<x>";
+    for (std::size_t depth = 2; depth <= host::kMaxElementDepth + 1; ++depth) deep += "</x>";
+    deep += "</a>";
+    const struct {
+        std::string xml;
+        std::size_t line;
+        std::string reason;
+    } cases[] = {
+        {root + "\n<b>\n", 3, "the document ends too early"},
+        {root + "\n<b c='1\n\n", 4, "the document ends too early"},
+        {root + "\n<!-- never\nclosed </a>", 2, "the comment is not closed"},
+        {root + "\n<?pi never\nclosed </a>", 2, "the processing instruction is not closed"},
+        {root + "\n<![CDATA[ never\nclosed </a>", 2, "the CDATA section is not closed"},
+        {root + "</a>\n<!-- never\nclosed", 2, "the comment is not closed"},
+        {root + "</a>\n" + std::string(1, '\0') + "<b/>", 2, "something follows the root element"},
+        {root + "\n<b>\n</a>", 3, "mismatched tag"},
+        {deep, host::kMaxElementDepth + 1, "elements nest too deep"},
+    };
+    const auto withoutColumn = [](const std::string& message) {
+        const std::size_t column = message.find(", column ");
+        return column == std::string::npos ? message
+                                           : message.substr(0, column) + message.substr(message.find(':', column));
+    };
+    for (const auto& [xml, line, reason] : cases) {
+        const std::string byDom = MessageOf(host::LoadWithDom, xml);
+        EXPECT_THAT(byDom, HasSubstr("Malformed XML at line " + std::to_string(line) + ", column ")) << reason;
+        EXPECT_THAT(byDom, HasSubstr(": " + reason)) << reason;
+        EXPECT_EQ(withoutColumn(MessageOf(host::LoadWithEvents, xml)), withoutColumn(byDom)) << reason;
+    }
+}
+
+#ifndef _WIN32  // MSXML refuses a name this long, and tells where a start tag ends.
+TEST_P(BadInput, NamesHaveNoLimitOfLength) {
+    const std::string name(10'000'001, 'n');
+    EXPECT_OK(StatusOf(Xml("Border", "<" + name + " " + name + "='1'>text</" + name + ">")));
+}
+
+TEST(EventRoad, AFailureNamesTheLineWhereItsElementStarts) {
+    const std::string top = "<Top xmlns:xsi='urn:x' xsi:type='VelloraReports.ReportObject'>";
+    const struct {
+        std::string xml;
+        std::string where;
+    } cases[] = {
+        {"\n<Top xmlns:xsi='urn:x'\nxsi:type='VelloraReports.Nothing'/>", "/Top at line 2"},
+        {top + "\n<Border\nxsi:type='VelloraReports.Nothing'\n/></Top>", "/Top/Border at line 2"},
+        {top + "<Border xsi:type='VelloraReports.Border'>\n<BackColor\n>\nsecret\n</BackColor></Border></Top>",
+         "/Top/Border/BackColor at line 2"},
+    };
+    for (const auto& [xml, where] : cases) EXPECT_THAT(MessageOf(host::LoadWithEvents, xml), HasSubstr(where)) << xml;
+}
+#endif
+
 TEST(EventRoad, ABadValueIsReportedWithLineAndPathButNotQuoted) {
     const std::string message = MessageOf(
         host::LoadWithEvents,

@@ -1,9 +1,6 @@
 #include "tests/out_of_memory/failing_allocator.h"
 
-#include <libxml/xmlmemory.h>
-
 #include <cstdlib>
-#include <cstring>
 #include <new>
 #include <pugixml.hpp>
 
@@ -12,24 +9,17 @@ namespace {
 
 FailingAllocator* living = nullptr;
 
-char* Duplicate(const char* text) {
-    const std::size_t size = std::strlen(text) + 1;
-    void* const copy = FailingAllocator::Allocate(size);
-    return copy ? static_cast<char*>(std::memcpy(copy, text, size)) : nullptr;
-}
-
 }  // namespace
 
 FailingAllocator::FailingAllocator(std::size_t granted, Shortage shortage) : granted_(granted), shortage_(shortage) {
     pugi::set_memory_management_functions(Allocate, std::free);
-    xmlMemSetup(std::free, Allocate, Reallocate, Duplicate);
     living = this;
 }
 
 FailingAllocator::~FailingAllocator() { living = nullptr; }
 
-void* FailingAllocator::Reallocate(void* block, std::size_t size) noexcept {
-    return !living || living->Grants() ? std::realloc(block, size) : nullptr;
+void* FailingAllocator::Allocate(std::size_t size) noexcept {
+    return !living || living->Grants() ? std::malloc(size) : nullptr;
 }
 
 bool FailingAllocator::Grants() {

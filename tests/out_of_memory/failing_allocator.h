@@ -1,5 +1,5 @@
 // Replaces the allocator of the whole process: operator new, which the servers and the platform layer use for objects,
-// strings and task memory, and the allocators of pugixml and libxml2.
+// strings and task memory, and the allocator of pugixml.
 #pragma once
 
 #include <cstddef>
@@ -21,8 +21,7 @@ public:
     bool HasRefused() const { return asked_ > granted_; }
 
     // Null when the living allocator refuses.
-    static void* Allocate(std::size_t size) noexcept { return Reallocate(nullptr, size); }
-    static void* Reallocate(void* block, std::size_t size) noexcept;
+    static void* Allocate(std::size_t size) noexcept;
 
 private:
     bool Grants();
