@@ -38,6 +38,7 @@ fuzz:
 	$(call build,fuzz)
 	fuzz/run.sh dom $(FUZZ_SECONDS)
 	fuzz/run.sh events $(FUZZ_SECONDS)
+	fuzz/run.sh agreement $(FUZZ_SECONDS)
 
 windows:
 	@tools/install_packages.sh windows

@@ -50,18 +50,6 @@ void RequireSame(const std::string& second, const std::string& third) {
     if (second != third) FailWithDifference("The second save differs from the third:", second, third);
 }
 
-// Both ways, for a compare reads the other object through its getters.
-void RequireEqual(const char* what, const ComPtr<IUnknown>& first, const ComPtr<IUnknown>& other) {
-    VARIANT_BOOL there = VARIANT_FALSE, back = VARIANT_FALSE;
-    const HRESULT thereStatus = Query<IZOLObject>(first)->Equals(Query<IZOLObject>(other).get(), &there);
-    const HRESULT backStatus = Query<IZOLObject>(other)->Equals(Query<IZOLObject>(first).get(), &back);
-    SetErrorInfo(0, nullptr);
-    if (thereStatus == S_OK && backStatus == S_OK && there && back) return;
-    const host::Options spelledOut{.indent = true};
-    FailWithDifference(std::string(what) + ": it does not equal the first load, saved here before it:",
-                       host::SaveWithDom(first.get(), spelledOut), host::SaveWithDom(other.get(), spelledOut));
-}
-
 void RequireEveryRoadKeepsIt(const ComPtr<IUnknown>& first, const host::Options& options) {
     std::array<ComPtr<IUnknown>, kRoads.size()> loaded;
     for (std::size_t i = 0; i < kRoads.size(); ++i) loaded[i] = kRoads[i].read(kRoads[i].write(first.get(), options));
@@ -87,6 +75,18 @@ void RequireItsCloneEqual(const ComPtr<IUnknown>& object) {
 }
 
 }  // namespace
+
+// A compare reads the other object through its getters, so it can differ the other way.
+void RequireEqual(const char* what, const ComPtr<IUnknown>& first, const ComPtr<IUnknown>& other) {
+    VARIANT_BOOL there = VARIANT_FALSE, back = VARIANT_FALSE;
+    const HRESULT thereStatus = Query<IZOLObject>(first)->Equals(Query<IZOLObject>(other).get(), &there);
+    const HRESULT backStatus = Query<IZOLObject>(other)->Equals(Query<IZOLObject>(first).get(), &back);
+    SetErrorInfo(0, nullptr);
+    if (thereStatus == S_OK && backStatus == S_OK && there && back) return;
+    const host::Options spelledOut{.indent = true};
+    FailWithDifference(std::string(what) + ": it does not equal the first load, saved here before it:",
+                       host::SaveWithDom(first.get(), spelledOut), host::SaveWithDom(other.get(), spelledOut));
+}
 
 bool SurvivesRoundTrip(Reader read, std::string_view xml, std::size_t choice) {
     ComPtr<IUnknown> first;

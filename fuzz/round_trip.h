@@ -13,4 +13,7 @@ using Reader = ComPtr<IUnknown> (*)(std::string_view);
 // Throws if any of this does not hold. The low five bits of the choice are the four options and the writing road.
 bool SurvivesRoundTrip(Reader read, std::string_view xml, std::size_t choice);
 
+// Equals both ways, or else throws with where the two differ.
+void RequireEqual(const char* what, const ComPtr<IUnknown>& first, const ComPtr<IUnknown>& other);
+
 }  // namespace quorvel::fuzz

@@ -1,9 +1,9 @@
 #!/bin/sh
-# Runs one fuzzer of the fuzz preset for some seconds. What it learns stays in build/fuzz/ROAD/corpus for the next run.
+# Runs one fuzzer of the fuzz preset for some seconds: a reading road, or the agreement of the two. What it learns stays in build/fuzz/ROAD/corpus for the next run.
 # An input that fails is left beside that folder: `build/fuzz/bin/fuzz_ROAD FILE` runs it again, and once the fault is
 # mended a small form of it belongs in fuzz/regressions.
 set -eu
-[ $# -eq 2 ] || { echo "usage: $0 dom|events SECONDS" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 dom|events|agreement SECONDS" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 work=build/fuzz/$1
 mkdir -p "$work/corpus"

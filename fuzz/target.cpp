@@ -2,15 +2,8 @@
 #include <cstdint>
 
 #include "fuzz/round_trip.h"
-#include "host/servers.h"
 
 using namespace quorvel;
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Check(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
-    host::RegisterServers();
-    return 0;
-}
 
 // The length chooses how to save, so that an input stays a plain document.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "fuzz/agreement.h"
 #include "fuzz/round_trip.h"
 #include "tests/locations.h"
 #include "tests/support/files.h"
@@ -27,6 +28,12 @@ bool Replay(fuzz::Reader read, const std::string& file) {
     return loads;
 }
 
+Names Seeds() {
+    Names seeds = FilesIn("fuzz/seeds");
+    seeds.insert(seeds.end(), {"examples/sales_report.xml", "tests/fixtures/every_kind.xml"});
+    return seeds;
+}
+
 class FuzzReplay : public testing::TestWithParam<fuzz::Reader> {};
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, FuzzReplay,
@@ -34,13 +41,23 @@ INSTANTIATE_TEST_SUITE_P(Fuzz, FuzzReplay,
                          [](const auto& info) { return info.index == 0 ? "Dom" : "Events"; });
 
 TEST_P(FuzzReplay, EverySeedLoadsAndSurvives) {
-    Names seeds = FilesIn("fuzz/seeds");
-    seeds.insert(seeds.end(), {"examples/sales_report.xml", "tests/fixtures/every_kind.xml"});
-    for (const std::string& file : seeds) EXPECT_TRUE(Replay(GetParam(), file)) << file;
+    for (const std::string& file : Seeds()) EXPECT_TRUE(Replay(GetParam(), file)) << file;
 }
 
 TEST_P(FuzzReplay, EveryFindingIsRefusedOrSurvives) {
     for (const std::string& file : FilesIn("fuzz/regressions")) Replay(GetParam(), file);
+}
+
+TEST(FuzzAgreement, EverySeedLoadsAlikeByBothRoads) {
+    for (const std::string& file : Seeds()) {
+        EXPECT_TRUE(fuzz::RoadsAgree(ReadSourceFile(file))) << file;
+    }
+}
+
+TEST(FuzzAgreement, EveryFindingIsRefusedOrLoadedAlikeByBothRoads) {
+    for (const std::string& file : FilesIn("fuzz/regressions")) {
+        EXPECT_NO_THROW(fuzz::RoadsAgree(ReadSourceFile(file))) << file;
+    }
 }
 
 }  // namespace
