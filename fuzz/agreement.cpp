@@ -1,7 +1,6 @@
 #include "fuzz/agreement.h"
 
-#include <algorithm>
-#include <map>
+#include <vector>
 
 #include "framework/utf8.h"
 #include "fuzz/allowed_differences.h"
@@ -31,40 +30,35 @@ std::string Told(const Outcome& outcome) {
     return outcome.object ? "loaded" : outcome.malformed.empty() ? "refused its objects" : outcome.malformed;
 }
 
-// How many elements there are on each path.
-using Paths = std::map<std::string, int>;
+// Each element's depth and name, in document order.
+using Elements = std::vector<std::pair<int, std::string>>;
 
-void AddPaths(IXMLDOMNode& element, std::string path, Paths& paths) {
+void AddElements(IXMLDOMNode& element, int depth, Elements& elements) {
     Bstr name;
     Check(element.get_nodeName(name.put()));
-    path.append("/").append(ToUtf8(name.view()));
-    ++paths[path];
+    elements.emplace_back(depth, ToUtf8(name.view()));
     ComPtr<IXMLDOMNode> child;
     Check(element.get_firstChild(child.put()));
     while (child) {
         DOMNodeType type;
         Check(child->get_nodeType(&type));
-        if (type == NODE_ELEMENT) AddPaths(*child, path, paths);
+        if (type == NODE_ELEMENT) AddElements(*child, depth + 1, elements);
         ComPtr<IXMLDOMNode> next;
         Check(child->get_nextSibling(next.put()));
         child = std::move(next);
     }
 }
 
-Paths PathsOf(std::string_view xml) {
-    Paths paths;
-    AddPaths(*host::Document::Parse(xml).root(), "", paths);
-    return paths;
+Elements ElementsOf(std::string_view xml) {
+    Elements elements;
+    AddElements(*host::Document::Parse(xml).root(), 0, elements);
+    return elements;
 }
 
-// Whether the document has each element that a save of what it loaded has, as many times. A member's element that
-// comes twice is read first by the DOM road and last by the event road.
+// Whether the document has the elements that a save of what it loaded has, in the same places. A member's element
+// that comes twice is read first by the DOM road and last by the event road.
 bool SpellsOut(std::string_view xml, const ComPtr<IUnknown>& loaded) {
-    const Paths given = PathsOf(xml);
-    return std::ranges::all_of(PathsOf(host::SaveWithDom(loaded.get())), [&](const auto& saved) {
-        const auto found = given.find(saved.first);
-        return found != given.end() && found->second == saved.second;
-    });
+    return ElementsOf(xml) == ElementsOf(host::SaveWithDom(loaded.get()));
 }
 
 }  // namespace

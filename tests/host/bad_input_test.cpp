@@ -213,7 +213,7 @@ TEST(EventRoad, AFailureNamesTheLineWhereItsElementStarts) {
         std::string xml;
         std::string where;
     } cases[] = {
-        {"\n<Top xmlns:xsi='urn:x'\nxsi:type='VelloraReports.Nothing'/>", "/Top at line 2"},
+        {"\xEF\xBB\xBF\n<Top xmlns:xsi='urn:x'\nxsi:type='VelloraReports.Nothing'/>", "/Top at line 2"},
         {top + "\n<Border\nxsi:type='VelloraReports.Nothing'\n/></Top>", "/Top/Border at line 2"},
         {top + "<Border xsi:type='VelloraReports.Border'>\n<BackColor\n>\nsecret\n</BackColor></Border></Top>",
          "/Top/Border/BackColor at line 2"},
