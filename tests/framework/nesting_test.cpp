@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/nesting.h"
+#include "host/writer_base.h"
 #include "tests/support/support.h"
 
 namespace quorvel::test {
@@ -40,6 +41,30 @@ HRESULT CloneStatus(const AnyObject& object) {
     return As<IZOLObject>(object)->Clone(VARIANT_TRUE, clone.put());
 }
 
+// A host's writer that writes each child as it comes, and counts no depth of its own.
+class RecursingWriter final : public host::WriterBase {
+public:
+    STDMETHODIMP WriteStartElement(BSTR, ISXmlContext*, LONG) override { return S_OK; }
+    STDMETHODIMP WriteEndElement(BSTR, ISXmlContext*) override { return S_OK; }
+    STDMETHODIMP WriteObject(BSTR, IVQXmlSerialize* value, ISXmlContext* context, LONG) override {
+        return value ? value->WriteElementMap(this, context) : S_OK;
+    }
+    STDMETHODIMP WriteVariant(BSTR name, VARIANT value, ISXmlContext* context, LONG) override {
+        return IsObjectVarType(value.vt) ? WriteObject(name, TryQuery<IVQXmlSerialize>(value.punkVal).get(), context, 0)
+                                         : S_OK;
+    }
+    STDMETHODIMP WriteString(BSTR, BSTR, ISXmlContext*, LONG) override { return S_OK; }
+    STDMETHODIMP WriteEncryptedString(BSTR, BSTR, ISXmlContext*, LONG) override { return S_OK; }
+    STDMETHODIMP WriteLong(BSTR, LONG, ISXmlContext*, LONG) override { return S_OK; }
+    STDMETHODIMP WriteULong(BSTR, ULONG, ISXmlContext*, LONG) override { return S_OK; }
+    STDMETHODIMP WriteDouble(BSTR, double, ISXmlContext*, LONG) override { return S_OK; }
+    STDMETHODIMP WriteBool(BSTR, VARIANT_BOOL, ISXmlContext*, LONG) override { return S_OK; }
+};
+
+HRESULT WriteStatus(const AnyObject& object) {
+    return As<IVQXmlSerialize>(object)->WriteElementMap(MakeObject<RecursingWriter>().get(), nullptr);
+}
+
 constexpr host::Options kReferences{.contentReferences = true};
 
 struct Road {
@@ -57,6 +82,7 @@ TEST(Nesting, EveryRoadGoesToItsLimitAndNoFurther) {
         {"DOM save by reference", kMaxNestingDepth, [](int depth) { return TrySaveDom(Chain(depth), kReferences); }},
         {"writer save by reference", kMaxNestingDepth,
          [](int depth) { return TrySaveWriter(Chain(depth), kReferences); }},
+        {"a host's writer that recurses", kMaxNestingDepth, [](int depth) { return WriteStatus(Chain(depth)); }},
         {"clone", kMaxNestingDepth, [](int depth) { return CloneStatus(Chain(depth)); }},
         {"compare", kMaxNestingDepth, [](int depth) { return CompareStatus(Chain(depth), Chain(depth)); }},
     };
@@ -128,9 +154,19 @@ TEST(Nesting, ChainsAndCirclesThroughVariantsEndACompareWithAStatus) {
             EXPECT_OK(CloneStatus(shape));  // which shares the object in the variant
             EXPECT_STATUS(TrySaveDom(shape), holder.saved);
             EXPECT_STATUS(TrySaveWriter(shape), holder.saved);
+            EXPECT_STATUS(WriteStatus(shape), holder.saved);
         }
         holder.hold(circle[1], Variant());
     }
+}
+
+TEST(Nesting, AReportThatHoldsItselfIsRefusedByEverySave) {
+    const auto report = New<IZOLReportDocument, ReportDocument>();
+    Put(report, &IZOLDocument::put_Timestamp, Variant(As<IUnknown>(report)));
+    EXPECT_STATUS(TrySaveDom(report), E_UNEXPECTED);
+    EXPECT_STATUS(TrySaveWriter(report), E_UNEXPECTED);
+    EXPECT_STATUS(WriteStatus(report), E_UNEXPECTED);
+    Put(report, &IZOLDocument::put_Timestamp, Variant());
 }
 
 }  // namespace
