@@ -48,7 +48,7 @@ class CKWReportDefinition : public Model<CKWReportDefinition, IZOLReportDefiniti
         if (!out) return E_POINTER;
         *out = nullptr;
         const HRESULT status = Guard([&] {
-            if (const ComPtr<IZOLAreas> areas = Areas.value) *out = search(*areas).detach();
+            if (const ComPtr<IZOLAreas> areas = Areas.value.Held()) *out = search(*areas).detach();
         });
         return Guard([&] {
             CheckHResult(status);

@@ -65,7 +65,7 @@ public:
     // A plain clone would not refer to the fields of the database that the target has just been given. The source is
     // held, since a host's target may take it away while it hands out its database.
     void CopyDataDefinitionTo(IZOLReportDocument& target, bool deep) {
-        const ComPtr<IZOLDataDefinition> source = DataDefinition.value;
+        const ComPtr<IZOLDataDefinition> source = DataDefinition.value.Held();
         ComPtr<IZOLDataDefinition> copy = source;
         if (copy && deep) {
             copy = Create<IZOLDataDefinition, ::DataDefinition>();

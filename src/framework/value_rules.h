@@ -80,12 +80,18 @@ struct ValueRule<Variant> {
 };
 
 // Children are copied with ChildForCopy and compared with ObjectsEqual.
-template <class I>
-struct ValueRule<ComPtr<I>> {
-    using Abi = I*;
-    static Abi HandOut(const ComPtr<I>& stored) { return ComPtr<I>(stored).detach(); }
-    static ComPtr<I> Take(Abi given) { return given; }
+template <class Holder>
+struct ChildRule {
+    using Abi = decltype(std::declval<Holder&>().get());
+    static Abi HandOut(const Holder& stored) { return ComPtr(stored.get()).detach(); }
+    static ComPtr<std::remove_pointer_t<Abi>> Take(Abi given) { return given; }
 };
+
+template <class I>
+struct ValueRule<ComPtr<I>> : ChildRule<ComPtr<I>> {};
+
+template <class I>
+struct ValueRule<AtomicChild<I>> : ChildRule<AtomicChild<I>> {};
 
 template <class Member>
 using AbiOf = typename ValueRule<StoredType<Member>>::Abi;

@@ -10,13 +10,14 @@ namespace quorvel {
 
 enum FontStyle : unsigned { kRegular = 0, kBold = 1, kItalic = 2 };
 
-// The member is filled first, so it keeps the defaults set so far when a later step throws.
-void MakeFontColor(ComPtr<IZOLFontColor>& member, SHORT points, unsigned style, std::source_location where);
+// Fills an empty member as Lazy does, with a font colour that has its defaults before any other thread can see it. When
+// a later step throws, the member keeps the defaults set so far.
+void MakeFontColor(AtomicChild<IZOLFontColor>& member, SHORT points, unsigned style, std::source_location where);
 
 // Like Lazy. Only a font colour that the getter makes is given the size and the style.
 template <SHORT Points, unsigned Style = kRegular>
 struct LazyFontColor {
-    ComPtr<IZOLFontColor> value;
+    AtomicChild<IZOLFontColor> value;
 
     void Ensure(std::source_location where = std::source_location::current()) {
         if (!value) MakeFontColor(value, Points, Style, where);
@@ -33,7 +34,7 @@ public:
         return Guard([&] {
             own_.Ensure();
             const auto first = FirstItem(parts);
-            *out = (first ? Read(*first, &ItemTypeOf<List>::get_FontColor) : own_.value).detach();
+            *out = (first ? Read(*first, &ItemTypeOf<List>::get_FontColor) : own_.value.Held()).detach();
         });
     }
 

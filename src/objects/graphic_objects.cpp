@@ -39,7 +39,7 @@ private:
         if (uncropped <= 0) return S_OK;
         return Guard([&] {
             std::int64_t cropped = uncropped;
-            if (const auto format = PictureFormat.value) {
+            if (const auto format = PictureFormat.value.Held()) {
                 cropped -= Read(*format, nearCropping);
                 cropped -= Read(*format, farCropping);
             }

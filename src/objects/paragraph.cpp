@@ -20,8 +20,12 @@ public:
     QV_PROPERTY(Alignment)
     QV_PROPERTY(ReadingOrder)
 
-    STDMETHODIMP get_FontColor(IZOLFontColor** out) override { return FontColor.Get(ParagraphElements.value, out); }
-    STDMETHODIMP put_FontColor(IZOLFontColor* value) override { return FontColor.Put(ParagraphElements.value, value); }
+    STDMETHODIMP get_FontColor(IZOLFontColor** out) override {
+        return FontColor.Get(ParagraphElements.value.Held(), out);
+    }
+    STDMETHODIMP put_FontColor(IZOLFontColor* value) override {
+        return FontColor.Put(ParagraphElements.value.Held(), value);
+    }
 
     static constexpr ElementMap kElements{QV_ROW(TabStops), QV_ROW(ParagraphElements).Named("Elements"_name),
                                           QV_ROW(IndentAndSpacingFormat), QV_ROW(Alignment), QV_ROW(ReadingOrder)};

@@ -56,13 +56,13 @@ public:
     QV_PROPERTY(TextObjectFormat)
     QV_RESERVED_TEN(reserved1)
 
-    STDMETHODIMP get_FontColor(IZOLFontColor** out) override { return FontColor.Get(Paragraphs.value, out); }
-    STDMETHODIMP put_FontColor(IZOLFontColor* value) override { return FontColor.Put(Paragraphs.value, value); }
+    STDMETHODIMP get_FontColor(IZOLFontColor** out) override { return FontColor.Get(Paragraphs.value.Held(), out); }
+    STDMETHODIMP put_FontColor(IZOLFontColor* value) override { return FontColor.Put(Paragraphs.value.Held(), value); }
 
     STDMETHODIMP get_ReadingOrder(VqReadingOrderEnum* out) override {
         if (!out) return E_POINTER;
         return Guard([&] {
-            const auto first = FirstItem(Paragraphs.value);
+            const auto first = FirstItem(Paragraphs.value.Held());
             *out = first ? Read(*first, &IZOLParagraph::get_ReadingOrder) : ReadingOrder;
         });
     }
@@ -70,13 +70,13 @@ public:
     STDMETHODIMP put_ReadingOrder(VqReadingOrderEnum value) override {
         ReadingOrder = value;
         return Guard([&] {
-            for (IZOLParagraph& paragraph : Items(Paragraphs.value)) Check(paragraph.put_ReadingOrder(value));
+            for (IZOLParagraph& paragraph : Items(Paragraphs.value.Held())) Check(paragraph.put_ReadingOrder(value));
         });
     }
 
     STDMETHODIMP get_Text(BSTR* out) override {
         if (!out) return E_POINTER;
-        return Guard([&] { *out = TextOf(Paragraphs.value).detach(); });
+        return Guard([&] { *out = TextOf(Paragraphs.value.Held()).detach(); });
     }
 
     static constexpr ElementMap kElements{IZOLReportObjectImpl<ClassKind, I>::kElements, QV_ROW(Paragraphs),

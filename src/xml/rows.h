@@ -75,6 +75,9 @@ inline constexpr bool kIsChild = false;
 template <class I>
 inline constexpr bool kIsChild<ComPtr<I>> = true;
 
+template <class I>
+inline constexpr bool kIsChild<AtomicChild<I>> = true;
+
 // The stored value goes through the target's put, so that the target's own rules run.
 template <class C, auto Member, auto Put>
 void CopyProperty(PersistentObject& source, IUnknown& target, bool deep) {
@@ -95,7 +98,7 @@ bool CompareProperty(PersistentObject& self, IUnknown& other) {
     using T = std::remove_reference_t<decltype(value)>;
     const auto face = OtherAs<C, OwnerOf<Get>>(other);
     if constexpr (kIsChild<T>) {
-        const T own = Read(static_cast<OwnerOf<Get>&>(static_cast<C&>(self)), Get);
+        const auto own = Read(static_cast<OwnerOf<Get>&>(static_cast<C&>(self)), Get);
         return ObjectsEqual(own.get(), Read(*face, Get).get());
     } else {
         return ValueRule<T>::Matches(value, [&](auto* out) { Check(((*face).*Get)(out)); });

@@ -124,22 +124,22 @@ struct Serializer<Variant> {
 };
 
 // An object of the wrong class is an absent child on the DOM road, and an error on the event road.
-template <class I>
-struct Serializer<ComPtr<I>> {
+template <class Holder, class I>
+struct ChildSerializer {
     static constexpr SAXValueType kType = SAXValueObject;
-    static void Save(const ComPtr<I>& child, DomWriter& dom, Name name) {
-        dom.WriteChildObjectElement(name, Written(child).get());
+    static void Save(const Holder& child, DomWriter& dom, Name name) {
+        dom.WriteChildObjectElement(name, Written(child.get()).get());
     }
-    static void Load(ComPtr<I>& child, DomReader& dom, Name name) {
+    static void Load(Holder& child, DomReader& dom, Name name) {
         child = nullptr;
         child = TryQuery<I>(dom.ReadChildObjectElement(name));
     }
-    static void Write(const ComPtr<I>& child, MapWriter& writer, Name name) {
-        writer.WriteObject(name, Written(child).get());
+    static void Write(const Holder& child, MapWriter& writer, Name name) {
+        writer.WriteObject(name, Written(child.get()).get());
     }
-    static void SetValue(ComPtr<I>& child, const SaxValue& given) {
+    static void SetValue(Holder& child, const SaxValue& given) {
         IUnknown* object = Expect<IUnknown*>(given);
-        const ComPtr<I> replaced = std::move(child);
+        const auto replaced = ComPtr<I>::attach(child.detach());
         child = Query<I>(object);
     }
 
@@ -153,5 +153,11 @@ private:
         return child;
     }
 };
+
+template <class I>
+struct Serializer<ComPtr<I>> : ChildSerializer<ComPtr<I>, I> {};
+
+template <class I>
+struct Serializer<AtomicChild<I>> : ChildSerializer<AtomicChild<I>, I> {};
 
 }  // namespace quorvel::xml

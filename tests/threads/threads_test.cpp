@@ -79,6 +79,40 @@ TEST_F(Threads, WorkOnReportsOfTheirOwn) {
     for (std::size_t number = 2; number < kThreads; ++number) EXPECT_EQ(saved[number], saved[number % 2]);
 }
 
+// Reports of their own that share what puts let them share, none of whose children have been made yet.
+TEST_F(Threads, CloneReportsThatShareTheirData) {
+    const auto database = New<IZOLDatabase, Database>();
+    const auto definition = New<IZOLDataDefinition, DataDefinition>();
+    const auto exportOptions = New<IZOLExportOptions, ExportOptions>();
+    Put(exportOptions, &IZOLExportOptions::put_FormatOptions,
+        New<IZOLPDFExportFormatOptions, PDFExportFormatOptions>());
+    std::array<ComPtr<IZOLReportDocument>, kThreads> reports;
+    for (auto& report : reports) {
+        report = New<IZOLReportDocument, ReportDocument>();
+        Put(report, &IZOLDataDocument::put_Database, database);
+        Put(report, &IZOLDataDocument::put_DataDefinition, definition);
+        Put(report, &IZOLDocument::put_Timestamp, Variant(As<IUnknown>(exportOptions)));
+    }
+    Race([&](std::size_t number) { EXPECT_TRUE(AreEqual(Clone(reports[number]), reports[number])); });
+}
+
+// A getter that makes a child makes one, however many threads ask for it first.
+TEST_F(Threads, GetTheSameNewChild) {
+    const auto border = New<IZOLBorder, Border>();
+    const auto text = New<IZOLChartTextOptions, ChartTextOptions>();
+    const auto definition = New<IZOLDataDefinition, DataDefinition>();
+    std::array<std::array<ComPtr<IUnknown>, 3>, kThreads> got;
+    Race([&](std::size_t number) {
+        got[number] = {As<IUnknown>(Get(border, &IZOLBorder::get_ConditionFormulas)),
+                       As<IUnknown>(Get(text, &IZOLChartTextOptions::get_TitleFont)),
+                       As<IUnknown>(Get(definition, &IZOLDataDefinition::get_SummaryFields))};
+    });
+    for (const auto& children : got) {
+        for (std::size_t child = 0; child < children.size(); ++child)
+            EXPECT_EQ(children[child].get(), got[0][child].get());
+    }
+}
+
 // Whichever thread ends last destroys the report.
 TEST_F(Threads, ShareReferencesToOneReport) {
     std::array<ComPtr<IZOLReportDocument>, kThreads> references;
