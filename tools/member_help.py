@@ -37,8 +37,15 @@ class FormatError(Exception):
     pass
 
 
+def take(data, offset, size, what):
+    """The `size` bytes at `offset`, which must all be there."""
+    if offset < 0 or offset + size > len(data):
+        raise FormatError(f"{what} at offset {offset:#x} runs past the end of its data: the file may be cut short")
+    return data[offset : offset + size]
+
+
 def read_int(data, offset):
-    return INT.unpack_from(data, offset)[0]
+    return INT.unpack_from(take(data, offset, INT.size, "a field"))[0]
 
 
 class TypeLibrary:
@@ -49,17 +56,24 @@ class TypeLibrary:
             raise FormatError("not a type library in the MSFT format")
         extra = 4 if read_int(data, HEADER_FLAGS) & HAS_HELP_LIBRARY else 0
         self.directory = HEADER_SIZE + extra + 4 * read_int(data, HEADER_TYPE_COUNT)
-        self.start = bytearray(data[: self.directory + SEGMENT_COUNT * SEGMENT.size])
+        self.start = bytearray(take(data, 0, self.directory + SEGMENT_COUNT * SEGMENT.size, "the header"))
         self.end = len(data)
         self.segments = [SEGMENT.unpack_from(self.start, self.entry(i).start) for i in range(SEGMENT_COUNT)]
-        self.pieces = {offset: bytearray(data[offset : offset + size]) for offset, size, *_ in self.segments if size}
+        self.pieces = {
+            offset: bytearray(take(data, offset, size, f"segment {index}"))
+            for index, (offset, size, *_) in enumerate(self.segments)
+            if size
+        }
 
         type_infos = self.segment(TYPE_INFOS)
+        if len(type_infos) % TYPE_INFO_SIZE:
+            raise FormatError("the type info segment holds a part of a type info")
         for position in range(0, len(type_infos), TYPE_INFO_SIZE):
             block, counts = read_int(type_infos, position + BLOCK), read_int(type_infos, position + COUNTS)
             member_count = (counts & 0xFFFF) + (counts >> 16)
             if member_count:
-                self.pieces[block] = bytearray(data[block : block + 4 + read_int(data, block) + 12 * member_count])
+                size = 4 + read_int(data, block) + 12 * member_count
+                self.pieces[block] = bytearray(take(data, block, size, "a block of members"))
 
         covered = len(self.start)
         for offset in sorted(self.pieces):
@@ -82,7 +96,8 @@ class TypeLibrary:
 
     def name(self, offset):
         names = self.segment(NAMES)
-        return names[offset + 12 : offset + 12 + names[offset + 8]].decode("ascii")
+        length = take(names, offset, 12, "a name")[8]
+        return take(names, offset + 12, length, "a name").decode("ascii")
 
     def enumerations(self):
         """Yields the offset of each enumeration's block, with its name."""
@@ -95,7 +110,7 @@ class TypeLibrary:
         """Returns the offset of the text in the string segment, where it is added if it is not there yet."""
         strings, position = self.segment(STRINGS), 0
         encoded = text.encode("ascii")
-        while position < len(strings):
+        while position + RECORD_SIZE.size <= len(strings):
             length = RECORD_SIZE.unpack_from(strings, position)[0]
             if strings[position + 2 : position + 2 + length] == encoded:
                 return position
@@ -167,6 +182,18 @@ def member_helps(idl):
     return helps
 
 
+def with_member_helps(data, helps):
+    """The type library in `data` with the help strings that member_helps gave, which this takes from `helps`."""
+    library = TypeLibrary(data)
+    for block, name in library.enumerations():
+        missing = library.add_member_help(block, helps.pop(name)) if name in helps else None
+        if missing:
+            raise IdlError(f"{name} has no member {', '.join(missing)}")
+    if helps:
+        raise IdlError(f"the type library has no enumeration {', '.join(helps)}")
+    return library.save()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--output", required=True, type=Path)
@@ -175,14 +202,7 @@ def main():
     arguments = parser.parse_args()
     try:
         helps = member_helps(IdlFile(arguments.idl.read_text("utf-8")))
-        library = TypeLibrary(arguments.library.read_bytes())
-        for block, name in library.enumerations():
-            missing = library.add_member_help(block, helps.pop(name)) if name in helps else None
-            if missing:
-                raise IdlError(f"{name} has no member {', '.join(missing)}")
-        if helps:
-            raise IdlError(f"the type library has no enumeration {', '.join(helps)}")
-        arguments.output.write_bytes(library.save())
+        arguments.output.write_bytes(with_member_helps(arguments.library.read_bytes(), helps))
     except (IdlError, FormatError, UnicodeError) as error:
         sys.exit(f"{arguments.library}: {error}")
 
