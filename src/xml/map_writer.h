@@ -1,11 +1,8 @@
 // The host's writer as the rows of an element map call it. Everything here throws on a failure.
 #pragma once
 
-#include <optional>
-
 #include "framework/children.h"
 #include "framework/text.h"
-#include "framework/variant_util.h"
 #include "quorvel_persistence.h"
 
 namespace quorvel::xml {
@@ -20,6 +17,7 @@ public:
     void WriteLong(Name name, LONG value) { Check(writer_.WriteLong(name.bstr(), value, context_, 0)); }
     void WriteDouble(Name name, double value) { Check(writer_.WriteDouble(name.bstr(), value, context_, 0)); }
     void WriteBool(Name name, bool value) { Check(writer_.WriteBool(name.bstr(), ToVariantBool(value), context_, 0)); }
+    void WriteVariant(Name name, const VARIANT& value) { Check(writer_.WriteVariant(name.bstr(), value, context_, 0)); }
 
     void WriteEncryptedString(Name name, BSTR value) {
         Check(writer_.WriteEncryptedString(name.bstr(), value, context_, 0));
@@ -27,27 +25,13 @@ public:
 
     // An object that cannot write itself is handed over as null.
     void WriteObject(Name name, IUnknown* value) {
-        const auto child = TryQuery<IVQXmlSerialize>(value);
-        Nest(child, [&] { return writer_.WriteObject(name.bstr(), child.get(), context_, 0); });
+        Check(writer_.WriteObject(name.bstr(), TryQuery<IVQXmlSerialize>(value).get(), context_, 0));
     }
     void WriteObjectItem(Name name, IUnknown* value) {
-        const auto child = TryQuery<IVQXmlSerialize>(value);
-        Nest(child, [&] { return writer_.WriteObjectItem(name.bstr(), child.get(), -1, context_, 0); });
-    }
-    void WriteVariant(Name name, const VARIANT& value) {
-        const auto child = IsObjectVarType(value.vt) ? TryQuery<IVQXmlSerialize>(value.punkVal) : nullptr;
-        Nest(child, [&] { return writer_.WriteVariant(name.bstr(), value, context_, 0); });
+        Check(writer_.WriteObjectItem(name.bstr(), TryQuery<IVQXmlSerialize>(value).get(), -1, context_, 0));
     }
 
 private:
-    // A host's writer may write the child from within the call, which is then a level deeper, as in a DOM save.
-    template <class Call>
-    static void Nest(const ComPtr<IVQXmlSerialize>& child, Call call) {
-        std::optional<NestedStep> step;
-        if (child) step.emplace();
-        Check(call());
-    }
-
     ISXmlWriter& writer_;
     ISXmlContext* context_;
 };

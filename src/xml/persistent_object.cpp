@@ -1,8 +1,10 @@
 #include "xml/persistent_object.h"
 
 #include <new>
+#include <optional>
 
 #include "framework/items.h"
+#include "framework/nesting.h"
 #include "xml/dom_reader.h"
 #include "xml/dom_writer.h"
 #include "xml/load_scope.h"
@@ -20,6 +22,23 @@ ComPtr<IXMLDOMElement> ElementOf(IUnknown* node) {
 }
 
 bool IsOwnElement(LPCOLESTR path) { return !path || !*path; }
+
+// Lives while this thread walks an object's map for a host's writer. A writer may write each child as it comes, from
+// within its parent's walk; the child is then a level deeper, and takes the step that a DOM save takes as it writes a
+// child's content. A child that the writer gives as a reference to content written before has no walk, and no step.
+class WriteWalk {
+public:
+    WriteWalk() {
+        if (open_ > 0) step_.emplace();
+        ++open_;
+    }
+    WriteWalk(const WriteWalk&) = delete;
+    ~WriteWalk() { --open_; }
+
+private:
+    std::optional<NestedStep> step_;
+    static inline thread_local int open_ = 0;
+};
 
 // Most characters of a name come after '/', so one comparison passes them.
 TextView FirstElementOf(LPCOLESTR path) {
@@ -78,6 +97,7 @@ HRESULT PersistentObject::Load(IUnknown* node, ISXmlContext* context) {
 HRESULT PersistentObject::WriteElementMap(ISXmlWriter* writer, ISXmlContext* context) {
     if (!writer) return E_INVALIDARG;
     return Guard([&] {
+        const WriteWalk walk;
         xml::MapWriter out(*writer, context);
         for (const Row& row : Rows()) {
             if (row.xml) row.xml->write(*this, out, row.element);

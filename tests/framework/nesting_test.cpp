@@ -1,6 +1,7 @@
 // How deep objects go on each road: a load takes them as deep as a document may hold them, and saves, clones and
 // compares take them as much deeper as getters can make children below the deepest.
 
+#include <set>
 #include <vector>
 
 #include "framework/nesting.h"
@@ -41,13 +42,16 @@ HRESULT CloneStatus(const AnyObject& object) {
     return As<IZOLObject>(object)->Clone(VARIANT_TRUE, clone.put());
 }
 
-// A host's writer that writes each child as it comes, and counts no depth of its own.
+// A host's writer that writes each child as it comes, and counts no depth of its own. With `once`, it gives an object
+// that it has written before as a reference to that content, which it does not write again.
 class RecursingWriter final : public host::WriterBase {
 public:
+    explicit RecursingWriter(bool once) : once_(once) {}
+
     STDMETHODIMP WriteStartElement(BSTR, ISXmlContext*, LONG) override { return S_OK; }
     STDMETHODIMP WriteEndElement(BSTR, ISXmlContext*) override { return S_OK; }
-    STDMETHODIMP WriteObject(BSTR, IVQXmlSerialize* value, ISXmlContext* context, LONG) override {
-        return value ? value->WriteElementMap(this, context) : S_OK;
+    STDMETHODIMP WriteObject(BSTR, IVQXmlSerialize* value, ISXmlContext*, LONG) override {
+        return value ? Write(*value) : S_OK;
     }
     STDMETHODIMP WriteVariant(BSTR name, VARIANT value, ISXmlContext* context, LONG) override {
         return IsObjectVarType(value.vt) ? WriteObject(name, TryQuery<IVQXmlSerialize>(value.punkVal).get(), context, 0)
@@ -59,10 +63,19 @@ public:
     STDMETHODIMP WriteULong(BSTR, ULONG, ISXmlContext*, LONG) override { return S_OK; }
     STDMETHODIMP WriteDouble(BSTR, double, ISXmlContext*, LONG) override { return S_OK; }
     STDMETHODIMP WriteBool(BSTR, VARIANT_BOOL, ISXmlContext*, LONG) override { return S_OK; }
+
+    HRESULT Write(IVQXmlSerialize& object) {
+        if (once_ && !written_.insert(TryQuery<IUnknown>(&object).get()).second) return S_OK;
+        return object.WriteElementMap(this, nullptr);
+    }
+
+private:
+    const bool once_;
+    std::set<IUnknown*> written_;
 };
 
-HRESULT WriteStatus(const AnyObject& object) {
-    return As<IVQXmlSerialize>(object)->WriteElementMap(MakeObject<RecursingWriter>().get(), nullptr);
+HRESULT WriteStatus(const AnyObject& object, bool once = false) {
+    return MakeObject<RecursingWriter>(once)->Write(*As<IVQXmlSerialize>(object));
 }
 
 constexpr host::Options kReferences{.contentReferences = true};
@@ -158,6 +171,21 @@ TEST(Nesting, ChainsAndCirclesThroughVariantsEndACompareWithAStatus) {
         }
         holder.hold(circle[1], Variant());
     }
+}
+
+// The last link of the circle is one level past the limit, but it is only a reference to the first one's content.
+TEST(Nesting, AHostsWriterGoesToTheLimitWithTheContentThatItWrites) {
+    const auto innermost = New<IZOLExportOptions, ExportOptions>();
+    auto outermost = innermost;
+    for (int level = 1; level < kMaxNestingDepth; ++level) {
+        auto record = New<IZOLExportOptions, ExportOptions>();
+        Put(record, &IZOLExportOptions::put_FormatOptions, outermost);
+        outermost = record;
+    }
+    Put(innermost, &IZOLExportOptions::put_FormatOptions, outermost);
+    EXPECT_OK(WriteStatus(outermost, true));
+    EXPECT_STATUS(WriteStatus(outermost), E_UNEXPECTED);
+    Put(innermost, &IZOLExportOptions::put_FormatOptions, nullptr);
 }
 
 TEST(Nesting, AReportThatHoldsItselfIsRefusedByEverySave) {
