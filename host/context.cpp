@@ -1,6 +1,7 @@
 #include "host/context.h"
 
 #include "host/content_copier.h"
+#include "host/errors.h"
 
 namespace quorvel::host {
 namespace {
@@ -60,8 +61,13 @@ ComPtr<IUnknown> Context::Follow(LONG id) {
     if (budget_ && id != rootId_ && SUCCEEDED(referenceStatus_)) {
         referenceStatus_ = Guard([&] { budget_->Charge(id, found->get()); });
     }
-    Check(referenceStatus_);
+    CheckReferences();
     return *found;
+}
+
+void Context::CheckReferences() const {
+    if (budget_ && budget_->isSpent()) Refuse(ReferenceBudget::kRefusal);
+    Check(referenceStatus_);
 }
 
 STDMETHODIMP Context::FindObjectById(LONG objectId, IUnknown** found) {

@@ -29,10 +29,12 @@ public:
     // The library does not read the root element's id, yet has to recognise a reference to it.
     void PrepareToLoad(IUnknown* root, LONG id);
 
-    // Refuses references once they stand for far more than a document of this size. The library's DOM reader takes a
-    // refusal for a miss and goes on, so check the status after it.
+    // Refuses references once they stand for far more than a document of this size.
     void LimitReferences(std::size_t documentSize) { budget_.emplace(documentSize); }
-    HRESULT referenceStatus() const { return referenceStatus_; }
+
+    // Throws what made a reference fail, a spent budget as a Refusal. The library's DOM reader takes a refused
+    // reference for a miss and goes on, and may fail later for it, so check this before the load's own status.
+    void CheckReferences() const;
 
     STDMETHODIMP GetObjectId(IUnknown* written, LONG* objectId) override;
     STDMETHODIMP GetContentId(IUnknown* written, LONG* contentId) override;

@@ -39,8 +39,9 @@ ComPtr<IUnknown> LoadFromDocument(const Document& document, IUnknown* target) {
             target ? Query<ISPersistXml>(target)
                    : context->factory().Create<ISPersistXml>(xml::ReadAttribute(root, xml::kTypeAttribute).view());
         context->PrepareToLoad(persistent.get(), xml::TextToLong(xml::ReadAttribute(root, xml::kIdAttribute).view()));
-        Check(persistent->Load(&root, context.get()));
-        Check(context->referenceStatus());
+        const HRESULT loaded = persistent->Load(&root, context.get());
+        context->CheckReferences();
+        Check(loaded);
         return Query<IUnknown>(persistent);
     });
 }

@@ -94,9 +94,10 @@ void EventDriver::EndElement() {
 
 void EventDriver::Report(std::exception_ptr failure, std::size_t line) const {
     try {
+        context_->CheckReferences();  // the failure followed from it
         std::rethrow_exception(failure);
-    } catch (const ComError& error) {
-        FailWith(error.status, "Cannot load " + ToUtf8(path_) + " at line " + std::to_string(line));
+    } catch (const ComError&) {
+        FailWithCurrent("Cannot load " + ToUtf8(path_) + " at line " + std::to_string(line));
     }
 }
 
@@ -145,7 +146,7 @@ EventDriver::Content EventDriver::StartObject(Attributes attributes) {
 }
 
 EventDriver::Content EventDriver::OpenObject(ComPtr<IVQSAXEventHandler> handler, LONG id) {
-    if (objects_.size() >= kMaxObjectDepth) Fail(E_UNEXPECTED);
+    if (objects_.size() >= kMaxObjectDepth) Refuse(kObjectsNestTooDeep);
     if (id != 0) heights_[id] = 0;
     Check(context_->AddObjectById(id, handler.get()));
     SAXValueType type = SAXValueNone;
@@ -175,13 +176,13 @@ TextView EventDriver::Widened(std::string_view bytes) {
 int EventDriver::HeightOf(LONG id) const {
     const int* const height = id == 0 ? nullptr : heights_.Find(id);
     if (!height) return 0;
-    if (*height == 0) Fail(E_UNEXPECTED);  // the object would hold itself
+    if (*height == 0) Refuse(kObjectWouldHoldItself);
     return *height;
 }
 
 // References count too: a chain of them could make a flat document into objects too deep to save or to release.
 void EventDriver::Hold(int height) {
-    if (objects_.size() + height > kMaxObjectDepth) Fail(E_UNEXPECTED);
+    if (objects_.size() + height > kMaxObjectDepth) Refuse(kObjectsNestTooDeep);
     objects_.back().height = std::max(objects_.back().height, height + 1);
 }
 

@@ -61,7 +61,10 @@ void ReferenceBudget::Charge(LONG id, IUnknown* object) {
 }
 
 void ReferenceBudget::Spend(std::uint64_t bytes) {
-    if (bytes > left_) Fail(E_UNEXPECTED);
+    if (bytes > left_) {
+        isSpent_ = true;
+        Fail(E_UNEXPECTED);
+    }
     left_ -= bytes;
 }
 

@@ -7,6 +7,7 @@
 namespace quorvel::test {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -28,6 +29,36 @@ std::string Nested(int count, const std::string& inner = "") {
     xml += inner;
     for (int i = 0; i < count; ++i) xml += "</ConditionFormulas>";
     return xml;
+}
+
+// A reference brings along all that its object holds: here two levels.
+std::string WithReferenceBelow(int borders) {
+    const std::string item =
+        "<ReportObject xsi:type='VelloraReports.ReportObject'><Border xsi:type='VelloraReports.Border'>";
+    const std::string end = "</Border></ReportObject>";
+    return Xml("ReportObjects",
+               item +
+                   "<ConditionFormulas xsi:type='VelloraReports.BorderConditionFormulas' id='7'>"
+                   "<Formula><ID/><Value xsi:type='VelloraReports.ConditionFormula'/></Formula></ConditionFormulas>" +
+                   end + item + Nested(borders, "<ConditionFormulas id='7'/>") + end);
+}
+
+// A border that refers to itself, as the root or inside another object.
+std::string HoldingItself(const std::string& reference, bool asRoot) {
+    const std::string border =
+        "<Border xmlns:xsi='urn:x' xsi:type='VelloraReports.Border' id='5'>" + reference + "</Border>";
+    return asRoot ? border : Xml("ReportObject", border);
+}
+
+// 64 KiB of text, and then references to it: about 400 fit into 16 MiB and a hundred times the document. Each copy's
+// element holds the attributes given.
+std::string WithCopies(const std::string& attributes, int count) {
+    const std::string item = "<ReportObject xsi:type='VelloraReports.FieldObject'><FontColor ";
+    std::string items = item +
+                        "xsi:type='VelloraReports.FontColor' id='1'><Font xsi:type='VelloraReports.Font'><Name>" +
+                        std::string(1 << 16, 'x') + "</Name></Font></FontColor></ReportObject>";
+    for (int i = 0; i < count; ++i) items += item + attributes + "/></ReportObject>";
+    return Xml("ReportObjects", items);
 }
 
 class BadInput : public testing::TestWithParam<Reader> {
@@ -111,45 +142,38 @@ TEST_P(BadInput, ObjectsNestNoDeeperThanTheLimit) {
     const HRESULT withinLimit = GetParam() == Reader{host::LoadWithDom} ? S_OK : E_NOINTERFACE;
     EXPECT_STATUS(StatusOf(Xml("Border", Nested(127))), withinLimit);
     EXPECT_STATUS(StatusOf(Xml("Border", Nested(128))), E_UNEXPECTED);
-
-    // A reference brings along all that its object holds: here two levels.
-    const auto withReferenceBelow = [](int borders) {
-        const std::string item =
-            "<ReportObject xsi:type='VelloraReports.ReportObject'><Border xsi:type='VelloraReports.Border'>";
-        const std::string end = "</Border></ReportObject>";
-        return Xml(
-            "ReportObjects",
-            item +
-                "<ConditionFormulas xsi:type='VelloraReports.BorderConditionFormulas' id='7'>"
-                "<Formula><ID/><Value xsi:type='VelloraReports.ConditionFormula'/></Formula></ConditionFormulas>" +
-                end + item + Nested(borders, "<ConditionFormulas id='7'/>") + end);
-    };
-    EXPECT_STATUS(StatusOf(withReferenceBelow(123)), withinLimit);
-    EXPECT_STATUS(StatusOf(withReferenceBelow(124)), E_UNEXPECTED);
+    EXPECT_STATUS(StatusOf(WithReferenceBelow(123)), withinLimit);
+    EXPECT_STATUS(StatusOf(WithReferenceBelow(124)), E_UNEXPECTED);
 }
 
 TEST_P(BadInput, AnObjectCannotHoldItself) {
     for (const std::string reference : {"<ConditionFormulas id='5'/>", "<ConditionFormulas content-id='5'/>"}) {
-        const std::string border =
-            "<Border xmlns:xsi='urn:x' xsi:type='VelloraReports.Border' id='5'>" + reference + "</Border>";
-        EXPECT_STATUS(StatusOf(border), E_UNEXPECTED);
-        EXPECT_STATUS(StatusOf(Xml("ReportObject", border)), E_UNEXPECTED);
+        EXPECT_STATUS(StatusOf(HoldingItself(reference, true)), E_UNEXPECTED);
+        EXPECT_STATUS(StatusOf(HoldingItself(reference, false)), E_UNEXPECTED);
     }
 }
 
 TEST_P(BadInput, ReferencesCannotStandForFarMoreThanTheDocument) {
-    // 64 KiB of text, and then references to it: about 400 fit into 16 MiB and a hundred times the document.
-    const auto withCopies = [](const std::string& attribute, int count) {
-        const std::string item = "<ReportObject xsi:type='VelloraReports.FieldObject'><FontColor ";
-        std::string items = item +
-                            "xsi:type='VelloraReports.FontColor' id='1'><Font xsi:type='VelloraReports.Font'><Name>" +
-                            std::string(1 << 16, 'x') + "</Name></Font></FontColor></ReportObject>";
-        for (int i = 0; i < count; ++i) items += item + attribute + "='1'/></ReportObject>";
-        return Xml("ReportObjects", items);
-    };
-    EXPECT_OK(StatusOf(withCopies("id", 380)));
-    EXPECT_STATUS(StatusOf(withCopies("id", 440)), E_UNEXPECTED);
-    EXPECT_STATUS(StatusOf(withCopies("content-id", 440)), E_UNEXPECTED);
+    EXPECT_OK(StatusOf(WithCopies("id='1'", 380)));
+    EXPECT_STATUS(StatusOf(WithCopies("id='1'", 440)), E_UNEXPECTED);
+    EXPECT_STATUS(StatusOf(WithCopies("content-id='1'", 440)), E_UNEXPECTED);
+}
+
+// Whatever the DOM reader makes of a reference that it was refused, the refusal is what both roads report.
+TEST_P(BadInput, AReferencePastTheBudgetIsRefusedAsSuch) {
+    for (const std::string attributes : {
+             "id='1'", "content-id='1'",
+             "id='1' xsi:type='VelloraReports.FontColor'",   // the DOM reader loads a new one in its place
+             "id='1' xsi:type='Scripting.FileSystemObject'"  // which the DOM reader refuses to make
+         }) {
+        try {
+            GetParam()(WithCopies(attributes, 440));
+            ADD_FAILURE() << attributes << " loaded";
+        } catch (const host::XmlError& error) {
+            EXPECT_STATUS(error.status, E_UNEXPECTED) << attributes;
+            EXPECT_THAT(error.what(), EndsWith(": references stand for too much (0x8000FFFF)")) << attributes;
+        }
+    }
 }
 
 TEST_P(BadInput, ElementsNestNoDeeperThanTheLimitWhateverTheParser) {
@@ -221,6 +245,24 @@ TEST(EventRoad, AFailureNamesTheLineWhereItsElementStarts) {
     for (const auto& [xml, where] : cases) EXPECT_THAT(MessageOf(host::LoadWithEvents, xml), HasSubstr(where)) << xml;
 }
 #endif
+
+// The event road counts objects itself. The DOM road leaves that to the library, whose load gives a bare status.
+TEST(EventRoad, ItsOwnRefusalsSayWhatTheyRefuse) {
+    const struct {
+        const char* fault;
+        std::string xml;
+        std::string reason;
+    } cases[] = {
+        {"nested", Xml("Border", Nested(128)), "objects nest too deep"},
+        {"a reference below", WithReferenceBelow(124), "objects nest too deep"},
+        {"the root by id", HoldingItself("<ConditionFormulas id='5'/>", true), "an object would hold itself"},
+        {"a child by content", HoldingItself("<ConditionFormulas content-id='5'/>", false),
+         "an object would hold itself"},
+    };
+    for (const auto& [fault, xml, reason] : cases) {
+        EXPECT_THAT(MessageOf(host::LoadWithEvents, xml), EndsWith(": " + reason + " (0x8000FFFF)")) << fault;
+    }
+}
 
 TEST(EventRoad, ABadValueIsReportedWithLineAndPathButNotQuoted) {
     const std::string message = MessageOf(
