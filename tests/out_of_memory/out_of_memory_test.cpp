@@ -2,6 +2,8 @@
 // build, and any other leak under the sanitize preset.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "host/xml.h"
 #include "tests/out_of_memory/failing_allocator.h"
 #include "tests/servers.h"
@@ -79,6 +81,10 @@ protected:
     }
 
 private:
+    void SetUp() override {
+        ASSERT_TRUE(std::getenv("OANOCACHE")) << "without it, freed strings are kept for reuse and never fail";
+    }
+
     void TearDown() override {
         SetErrorInfo(0, nullptr);
         EXPECT_OK(LibraryServer().canUnloadNow());
@@ -99,6 +105,13 @@ TEST_P(OutOfMemory, FirstUse) {
         if (!Succeeds([&] { return Create<IDispatch, ReportDocument>()->GetTypeInfo(0, 0, type.put()); })) return;
         EXPECT_TRUE(type);
     });
+}
+
+TEST_P(OutOfMemory, AStringMadeAgainIsAllocatedAgain) {
+    SysFreeString(SysAllocString(OLESTR("a string, freed")));
+    const FailingAllocator allocator(1, GetParam());
+    SysFreeString(SysAllocString(OLESTR("the same size")));
+    EXPECT_EQ(SysAllocString(OLESTR("once more, too")), nullptr);
 }
 
 TEST_P(OutOfMemory, DomLoad) { TryLoad(host::LoadWithDom, {E_OUTOFMEMORY}); }

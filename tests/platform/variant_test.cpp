@@ -2,6 +2,7 @@
 #include <ole2.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -48,6 +49,20 @@ TEST(PlatformString, KeepsItsLengthAndEmbeddedZeros) {
     EXPECT_EQ(SysAllocString(nullptr), nullptr);
     EXPECT_EQ(SysStringLen(nullptr), 0u);
     EXPECT_EQ(SysAllocStringLen(nullptr, 0x80000001), nullptr) << "the byte count must not wrap";
+}
+
+TEST(PlatformString, FitsTheBlockOfAnyStringFreedBeforeIt) {
+    // Freed blocks may be kept for the next strings of about their size. The sanitizer sees one that is too small.
+    for (UINT freed = 0; freed < 200; ++freed) {
+        SysFreeString(SysAllocStringLen(nullptr, freed));
+        for (UINT length = freed > 8 ? freed - 8 : 0; length < freed + 8; ++length) {
+            const BSTR text = SysAllocStringLen(nullptr, length);
+            std::fill_n(text, length, OLECHAR('x'));
+            EXPECT_EQ(std::basic_string_view(text, SysStringLen(text)), std::basic_string<OLECHAR>(length, 'x'));
+            EXPECT_EQ(text[length], 0);
+            SysFreeString(text);
+        }
+    }
 }
 
 TEST(PlatformVariant, ConvertsText) {

@@ -144,5 +144,35 @@ TEST_F(Threads, EachHaveTheirOwnErrorInformation) {
     EXPECT_EQ(taken.get(), info.get());
 }
 
+TEST_F(Threads, FreeTheStringsThatOthersMade) {
+    // Each thread frees the strings that another made, of every small length and a few long ones, once that one has
+    // ended, and makes its own where they were. What each thread keeps is freed when it ends.
+    constexpr UINT kLengths = 300;
+    std::array<std::array<BSTR, kLengths>, kThreads> made{};
+    const auto textOf = [](std::size_t number, UINT length) {
+        return Text(length, static_cast<OLECHAR>('a' + number));
+    };
+    Race([&](std::size_t number) {
+        for (UINT length = 0; length < kLengths; ++length) {
+            made[number][length] = SysAllocStringLen(textOf(number, length).c_str(), length);
+        }
+    });
+    Race([&](std::size_t number) {
+        const std::size_t other = (number + 1) % kThreads;
+        for (UINT length = 0; length < kLengths; ++length) {
+            EXPECT_EQ(ViewOf(made[other][length]), textOf(other, length));
+            SysFreeString(made[other][length]);
+        }
+        for (int round = 0; round < 3; ++round) {
+            for (UINT length = 0; length < kLengths; ++length) {
+                const BSTR text = SysAllocStringLen(textOf(number, length).c_str(), length);
+                EXPECT_EQ(ViewOf(text), textOf(number, length));
+                EXPECT_EQ(text[length], 0);
+                SysFreeString(text);
+            }
+        }
+    });
+}
+
 }  // namespace
 }  // namespace quorvel::test
