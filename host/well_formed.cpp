@@ -39,6 +39,20 @@ constexpr ByteSet kBlanks = AsciiWhere([](char32_t c) { return c <= ' ' && IsXml
 constexpr ByteSet kPlainText = AsciiWhere(
     [](char32_t c) { return IsXmlCharacter(c) && c != '<' && c != '&' && c != ']' && c != '"' && c != '\''; });
 
+// The first byte from `next` on that is not in the set. Four at a time, while there are so many, saves most of the
+// tests for the end.
+const char* FirstOutside(const ByteSet& set, const char* next, const char* end) {
+    const auto in = [&set](char byte) { return set[static_cast<unsigned char>(byte)]; };
+    for (; end - next >= 4; next += 4) {
+        if (!in(next[0])) return next;
+        if (!in(next[1])) return next + 1;
+        if (!in(next[2])) return next + 2;
+        if (!in(next[3])) return next + 3;
+    }
+    while (next != end && in(*next)) ++next;
+    return next;
+}
+
 // A few names are compared in pairs; many are sorted first, so that no tag costs more than a sort.
 bool HasDuplicate(std::vector<std::string_view>& names) {
     constexpr std::size_t kFew = 8;
@@ -118,8 +132,8 @@ private:
     }
 
     bool Skip(const ByteSet& set) {
-        std::size_t count = 0;
-        while (count < rest_.size() && set[static_cast<unsigned char>(rest_[count])]) ++count;
+        const char* const end = rest_.data() + rest_.size();
+        const std::size_t count = FirstOutside(set, rest_.data(), end) - rest_.data();
         rest_.remove_prefix(count);
         return count > 0;
     }
