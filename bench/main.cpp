@@ -5,13 +5,16 @@
 // A filtered run, which is for profiling, prints the times alone. Fails when a figure is over its limit.
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <vector>
 
 #include "bench/operations.h"
+#include "bench/pathological.h"
 #include "host/errors.h"
 #include "host/servers.h"
 
@@ -33,6 +36,7 @@ const Operation kOperations[] = {
 };
 constexpr double kGrowthLimit = 1.5;
 constexpr double kMemoryLimit = 0.75;
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();  // for a figure that is only for information
 
 constexpr int kObjects = 5'000;
 constexpr int kManyObjects = 50'000;
@@ -46,22 +50,61 @@ struct Case {
 
 constexpr Case kMainCase{kObjects, false};
 
+const Operation& OperationOf(std::string_view key) { return *std::ranges::find(kOperations, key, &Operation::key); }
+
+// Each road reads the pathological documents at two sizes, and is measured against its own load of the report.
+struct Road {
+    std::string key;
+    const Operation& report;
+    Reader read;
+};
+
+const Road kRoads[] = {
+    {"events", OperationOf("events_load"), host::LoadWithEvents},
+    {"dom", OperationOf("dom_load"), host::LoadWithDom},
+};
+constexpr std::size_t kSmallDocument = 1'000'000;
+constexpr std::size_t kLargeDocument = 10 * kSmallDocument;
+constexpr int kDocumentRepetitions = 3;
+constexpr double kWorstCaseLimit = 10.0;  // in the report's time per byte on the same road
+
 const Sample& SampleOf(Case which) {
     static std::map<Case, Sample> samples;
     return samples.try_emplace(which, which.objects, host::Options{.contentReferences = which.contentReferences})
         .first->second;
 }
 
+const std::string& DocumentOf(const Pathological& document, std::size_t bytes) {
+    static std::map<std::pair<std::string, std::size_t>, std::string> documents;
+    const auto [place, isNew] = documents.try_emplace({document.key, bytes});
+    if (isNew) place->second = document.make(bytes);
+    return place->second;
+}
+
 std::string NameOf(const Operation& operation, Case which) {
     return operation.key + (which.contentReferences ? "/references/" : "/") + std::to_string(which.objects);
 }
 
-void Register(const Operation& operation, Case which) {
-    const auto run = [&operation, which](benchmark::State& state) { operation.run(state, SampleOf(which)); };
-    benchmark::RegisterBenchmark(NameOf(operation, which).c_str(), run)
+std::string NameOf(const Pathological& document, const Road& road, std::size_t bytes) {
+    return std::string(document.key) + '/' + road.key + '/' + std::to_string(bytes / 1'000'000) + "MB";
+}
+
+void Register(const std::string& name, int repetitions, auto run) {
+    benchmark::RegisterBenchmark(name.c_str(), run)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
-        ->Repetitions(which.objects == kObjects ? 15 : 5);
+        ->Repetitions(repetitions);
+}
+
+void Register(const Operation& operation, Case which) {
+    Register(NameOf(operation, which), which.objects == kObjects ? 15 : 5,
+             [&operation, which](benchmark::State& state) { operation.run(state, SampleOf(which)); });
+}
+
+void Register(const Pathological& document, const Road& road, std::size_t bytes) {
+    Register(NameOf(document, road, bytes), kDocumentRepetitions, [&document, &road, bytes](benchmark::State& state) {
+        Load(state, road.read, DocumentOf(document, bytes));
+    });
 }
 
 // Prints and keeps the median processor time of each benchmark.
@@ -77,7 +120,8 @@ public:
         }
     }
 
-    double Of(const Operation& operation, Case which) const { return times_.at(NameOf(operation, which)); }
+    double Of(const std::string& name) const { return times_.at(name); }
+    double Of(const Operation& operation, Case which) const { return Of(NameOf(operation, which)); }
 
 private:
     std::map<std::string, double> times_;
@@ -88,6 +132,28 @@ struct Figure {
     double value;
     double limit;
 };
+
+// Each document's time per byte at both sizes, against the report's on the same road; then the worst of them.
+void AddPathologicalFigures(const Medians& times, std::vector<Figure>& figures) {
+    double worst = 0;
+    double worstGrowth = 0;
+    for (const Pathological& document : PathologicalDocuments()) {
+        for (const Road& road : kRoads) {
+            const double reportPerByte = times.Of(road.report, kMainCase) / SampleOf(kMainCase).xml.size();
+            const auto perByte = [&](std::size_t bytes) {
+                return times.Of(NameOf(document, road, bytes)) / DocumentOf(document, bytes).size() / reportPerByte;
+            };
+            const double small = perByte(kSmallDocument);
+            const double large = perByte(kLargeDocument);
+            figures.push_back({NameOf(document, road, kSmallDocument), small, kNoLimit});
+            figures.push_back({NameOf(document, road, kLargeDocument), large, kNoLimit});
+            worst = std::max(worst, large);
+            worstGrowth = std::max(worstGrowth, large / small);
+        }
+    }
+    figures.push_back({"worst_case", worst, kWorstCaseLimit});
+    figures.push_back({"worst_growth", worstGrowth, kGrowthLimit});
+}
 
 std::vector<Figure> FiguresOf(const Medians& times) {
     std::vector<Figure> figures;
@@ -103,17 +169,21 @@ std::vector<Figure> FiguresOf(const Medians& times) {
     figures.push_back({"growth", growth, kGrowthLimit});
     const Sample& sample = SampleOf(kMainCase);
     figures.push_back({"memory", static_cast<double>(HeapOfLoadedReport(sample)) / sample.xml.size(), kMemoryLimit});
+    AddPathologicalFigures(times, figures);
     return figures;
 }
 
 bool IsWithinLimit(const Figure& figure) { return figure.value <= figure.limit; }
 
 void PrintTable(const std::vector<Figure>& figures) {
-    std::printf("\n%d objects, %.1f MB of XML; the allocator keeps its pages between runs\n\n%-12s %8s %8s\n", kObjects,
-                SampleOf(kMainCase).xml.size() / 1e6, "key", "measured", "at most");
+    std::printf(
+        "\n%d objects, %.1f MB of XML; the allocator keeps its pages between runs. A document's figures, and the worst "
+        "case, are its time per byte against the report's on the same road.\n\n%-22s %8s %8s\n",
+        kObjects, SampleOf(kMainCase).xml.size() / 1e6, "key", "measured", "at most");
     for (const Figure& figure : figures) {
-        std::printf("%-12s %8.2f %8.2f%s\n", figure.key.c_str(), figure.value, figure.limit,
-                    IsWithinLimit(figure) ? "" : "  OVER");
+        std::printf("%-22s %8.2f", figure.key.c_str(), figure.value);
+        if (figure.limit != kNoLimit) std::printf(" %8.2f%s", figure.limit, IsWithinLimit(figure) ? "" : "  OVER");
+        std::printf("\n");
     }
 }
 
@@ -140,6 +210,11 @@ bool Run(const char* jsonPath) {
     for (const Operation& operation : kOperations) {
         for (const bool references : {false, true}) {
             for (const int objects : {kObjects, kManyObjects}) Register(operation, {objects, references});
+        }
+    }
+    for (const Pathological& document : PathologicalDocuments()) {
+        for (const Road& road : kRoads) {
+            for (const std::size_t bytes : {kSmallDocument, kLargeDocument}) Register(document, road, bytes);
         }
     }
     Medians times;

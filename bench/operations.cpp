@@ -94,6 +94,12 @@ void Equals(benchmark::State& state, const Sample& sample) {
     for (auto _ : state) Require(AreEqual(a, b));
 }
 
+void Load(benchmark::State& state, Reader read, std::string_view xml) {
+    ComPtr<IUnknown> loaded;
+    for (auto _ : state) loaded = read(xml);
+    Require(static_cast<bool>(loaded));
+}
+
 std::size_t HeapOfLoadedReport(const Sample& sample) {
     const std::size_t before = HeapInUse();
     const auto report = host::LoadWithEvents(sample.xml);

@@ -29,6 +29,10 @@ void DomSave(benchmark::State& state, const Sample& sample);
 void Clone(benchmark::State& state, const Sample& sample);
 void Equals(benchmark::State& state, const Sample& sample);
 
+// Any document, by either reading road; the result is checked only for being there.
+using Reader = ComPtr<IUnknown> (*)(std::string_view xml);
+void Load(benchmark::State& state, Reader read, std::string_view xml);
+
 // The bytes that the report holds once it is loaded, the allocator's overhead included.
 std::size_t HeapOfLoadedReport(const Sample& sample);
 

@@ -1,0 +1,95 @@
+#include "bench/pathological.h"
+
+#include <string_view>
+
+#include "framework/nesting.h"
+#include "host/well_formed.h"
+
+namespace quorvel::bench {
+namespace {
+
+// The root's start tag, still open for more attributes.
+std::string RootStart(const std::string& type) {
+    return "<A xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:type=\"VelloraReports." + type + '"';
+}
+
+// Appends the units, numbered from 0, while the document is short of its size.
+void Fill(std::string& xml, std::size_t bytes, auto appendUnit) {
+    for (int number = 0; xml.size() < bytes; ++number) appendUnit(number);
+}
+
+// One element declares many prefixes and its children use the first, which a parser that looks prefixes up in a list
+// finds last.
+std::string Prefixes(std::size_t bytes) {
+    constexpr std::string_view kChild = "<p0:x/>";
+    constexpr std::size_t kChildrenPerPrefix = 10;
+    constexpr std::size_t kDeclaration = std::string_view(" xmlns:p10000=\"u\"").size();
+    std::string xml = RootStart("ReportDocument");
+    for (std::size_t prefix = 0; prefix < bytes / (kDeclaration + kChildrenPerPrefix * kChild.size()); ++prefix) {
+        xml += " xmlns:p" + std::to_string(prefix) + "=\"u\"";
+    }
+    xml += '>';
+    Fill(xml, bytes, [&](int) { xml += kChild; });
+    return xml + "</A>";
+}
+
+// A parser that compares each attribute with all those before it, to refuse a repeated one, takes the square.
+std::string Attributes(std::size_t bytes) {
+    std::string xml = RootStart("ReportDocument");
+    Fill(xml, bytes, [&](int number) { xml += " a" + std::to_string(number) + "=\"1\""; });
+    return xml + "/>";
+}
+
+// An attribute of the root, and a child that the object passes over, each named by a third of the document.
+std::string LongNames(std::size_t bytes) {
+    const std::string name(bytes / 3, 'n');
+    return RootStart("ReportDocument") + ' ' + name + "=\"1\"><" + name + "></" + name + "></A>";
+}
+
+// Chains of export options as deep as objects may nest, each with elements inside as deep as elements may nest. The
+// root holds one chain; the event road loads each in turn, the DOM road the first.
+std::string Nesting(std::size_t bytes) {
+    constexpr std::size_t kObjectDepth = kMaxObjectDepth;  // the root's included
+    std::string chain;
+    for (std::size_t depth = 2; depth <= kObjectDepth; ++depth) {
+        chain += "<ExportOptions xsi:type=\"VelloraReports.ExportOptions\">";
+    }
+    for (std::size_t depth = kObjectDepth + 1; depth <= host::kMaxElementDepth; ++depth) chain += "<x>";
+    for (std::size_t depth = kObjectDepth + 1; depth <= host::kMaxElementDepth; ++depth) chain += "</x>";
+    for (std::size_t depth = 2; depth <= kObjectDepth; ++depth) chain += "</ExportOptions>";
+
+    std::string xml = RootStart("ExportOptions") + '>';
+    Fill(xml, bytes, [&](int) { xml += chain; });
+    return xml + "</A>";
+}
+
+// Report objects, each with an id of its own, that all share the font colour of the first.
+std::string References(std::size_t bytes) {
+    std::string xml = RootStart("ReportObjects") +
+                      "><ReportObject xsi:type=\"VelloraReports.FieldObject\"><FontColor "
+                      "xsi:type=\"VelloraReports.FontColor\" id=\"1\"><Font xsi:type=\"VelloraReports.Font\"><Name>"
+                      "Sans</Name></Font></FontColor></ReportObject>";
+    Fill(xml, bytes, [&](int number) {
+        xml += "<ReportObject xsi:type=\"VelloraReports.FieldObject\" id=\"" + std::to_string(number + 2) +
+               "\"><FontColor id=\"1\"/></ReportObject>";
+    });
+    return xml + "</A>";
+}
+
+// A report's name in pieces that a parser may hand over one at a time: text, references, CDATA and comments.
+std::string LongText(std::size_t bytes) {
+    std::string xml = RootStart("ReportDocument") + "><Name>";
+    Fill(xml, bytes, [&](int) { xml += "Sales &amp; returns &#x20AC;<![CDATA[ <net> ]]><!-- - -->\xE2\x82\xAC "; });
+    return xml + "</Name></A>";
+}
+
+constexpr Pathological kDocuments[] = {
+    {"prefixes", Prefixes}, {"attributes", Attributes}, {"long_names", LongNames},
+    {"nesting", Nesting},   {"references", References}, {"long_text", LongText},
+};
+
+}  // namespace
+
+std::span<const Pathological> PathologicalDocuments() { return kDocuments; }
+
+}  // namespace quorvel::bench

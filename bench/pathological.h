@@ -1,0 +1,17 @@
+// Documents that are cheap to send and could cost a parser or a reader far more than their size. A road that is linear
+// in its input takes as long per byte of each, whatever its size.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace quorvel::bench {
+
+struct Pathological {
+    const char* key;
+    std::string (*make)(std::size_t bytes);  // a document of about that size, which loads on every road
+};
+
+std::span<const Pathological> PathologicalDocuments();
+
+}  // namespace quorvel::bench
