@@ -83,9 +83,16 @@ std::string LongText(std::size_t bytes) {
     return xml + "</Name></A>";
 }
 
+// Children that the object passes over, no two of one name, all of one length and first letter.
+std::string Siblings(std::size_t bytes) {
+    std::string xml = RootStart("ReportDocument") + '>';
+    Fill(xml, bytes, [&](int number) { xml += "<s" + std::to_string(1'000'000 + number) + "/>"; });
+    return xml + "</A>";
+}
+
 constexpr Pathological kDocuments[] = {
-    {"prefixes", Prefixes}, {"attributes", Attributes}, {"long_names", LongNames},
-    {"nesting", Nesting},   {"references", References}, {"long_text", LongText},
+    {"prefixes", Prefixes},     {"attributes", Attributes}, {"long_names", LongNames}, {"nesting", Nesting},
+    {"references", References}, {"long_text", LongText},    {"siblings", Siblings},
 };
 
 }  // namespace

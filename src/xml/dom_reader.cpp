@@ -1,6 +1,7 @@
 #include "xml/dom_reader.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "framework/variant_util.h"
 #include "xml/object_reader.h"
@@ -20,6 +21,7 @@ DomReader::DomReader(IXMLDOMNode& element, HostContext& context) : context_(cont
     constexpr std::size_t kUsualChildCount = 20;
     children_.reserve(kUsualChildCount);
     std::uint64_t keysSeen = 0;  // a bit for each key, so that only a likely repeat is looked for
+    bool mayRepeat = false;      // among so many children that they are looked through only once, at the end
     for (auto node = FirstChild(element); node;) {
         auto next = NextSibling(*node);
         if (TypeOf(*node) == NODE_ELEMENT) {
@@ -27,17 +29,43 @@ DomReader::DomReader(IXMLDOMNode& element, HostContext& context) : context_(cont
             const std::uint32_t key = KeyOf(name.view());
             Child child{std::move(name), std::move(node), key};
             const std::uint64_t bit = BitOf(key);
-            if (keysSeen & bit && !namesRepeat_) namesRepeat_ = Repeats(child);
+            if (keysSeen & bit && !namesRepeat_) {
+                if (children_.size() < kFewChildren) {
+                    namesRepeat_ = Repeats(child);
+                } else {
+                    mayRepeat = true;
+                }
+            }
             keysSeen |= bit;
             children_.push_back(std::move(child));
         }
         node = std::move(next);
     }
+    if (mayRepeat && !namesRepeat_) namesRepeat_ = AnyNameRepeats();
 }
 
 bool DomReader::Repeats(const Child& child) const {
     return std::ranges::any_of(children_,
                                [&](const Child& earlier) { return earlier.Is(child.name.view(), child.key); });
+}
+
+// Through a table of the children's places, open and twice as large as there are children, so that a look-up seldom
+// meets another name.
+bool DomReader::AnyNameRepeats() const {
+    const std::size_t size = std::bit_ceil(2 * children_.size());
+    std::vector<std::uint32_t> places(size);  // a child's place plus one; 0 for none
+    for (std::size_t place = 0; place < children_.size(); ++place) {
+        const Child& child = children_[place];
+        for (std::size_t slot = std::hash<TextView>()(child.name.view()) & (size - 1);;
+             slot = (slot + 1) & (size - 1)) {
+            if (places[slot] == 0) {
+                places[slot] = static_cast<std::uint32_t>(place + 1);
+                break;
+            }
+            if (children_[places[slot] - 1].Is(child.name.view(), child.key)) return true;
+        }
+    }
+    return false;
 }
 
 IXMLDOMNode* DomReader::FindChildElement(Name name) const {

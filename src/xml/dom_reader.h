@@ -53,7 +53,10 @@ private:
         std::uint32_t key;
     };
 
+    // A few children are compared with those before them as they come; many at once, when all have come.
+    static constexpr std::size_t kFewChildren = 32;
     bool Repeats(const Child& child) const;
+    bool AnyNameRepeats() const;
 
     std::vector<Child> children_;
     // Rows are read in the order in which they were written, so while no name repeats, a search starts after the
