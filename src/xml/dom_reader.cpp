@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
+#include <span>
 
 #include "framework/variant_util.h"
 #include "xml/object_reader.h"
@@ -49,20 +51,47 @@ bool DomReader::Repeats(const Child& child) const {
                                [&](const Child& earlier) { return earlier.Is(child.name.view(), child.key); });
 }
 
-// Through a table of the children's places, open and twice as large as there are children, so that a look-up seldom
-// meets another name.
+// By the hashes of the names. Many are first parted by their top bits, in one pass, and each part then goes through an
+// open table small enough to stay in the cache, so that no child costs more than a few steps.
 bool DomReader::AnyNameRepeats() const {
-    const std::size_t size = std::bit_ceil(2 * children_.size());
-    std::vector<std::uint32_t> places(size);  // a child's place plus one; 0 for none
-    for (std::size_t place = 0; place < children_.size(); ++place) {
-        const Child& child = children_[place];
-        for (std::size_t slot = std::hash<TextView>()(child.name.view()) & (size - 1);;
-             slot = (slot + 1) & (size - 1)) {
-            if (places[slot] == 0) {
-                places[slot] = static_cast<std::uint32_t>(place + 1);
-                break;
+    struct Entry {
+        std::uint32_t hash;
+        std::uint32_t place;
+    };
+    constexpr std::size_t kMostParts = 256;
+    constexpr std::size_t kChildrenPerPart = 1024;
+    const std::size_t parts = std::min(kMostParts, std::bit_ceil(children_.size() / kChildrenPerPart + 1));
+    const int partShift = 32 - std::countr_zero(parts);
+    const auto partOf = [&](const Entry& entry) { return parts == 1 ? 0 : entry.hash >> partShift; };
+
+    std::vector<Entry> entries(children_.size());
+    std::vector<std::size_t> starts(parts + 1);
+    for (std::uint32_t place = 0; place < children_.size(); ++place) {
+        const std::uint64_t hash = std::hash<TextView>()(children_[place].name.view());
+        entries[place] = {static_cast<std::uint32_t>(hash ^ hash >> 32), place};
+        ++starts[partOf(entries[place]) + 1];
+    }
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<Entry> parted(entries.size());
+    std::vector<std::size_t> ends(starts.begin(), starts.end() - 1);
+    for (const Entry& entry : entries) parted[ends[partOf(entry)]++] = entry;
+
+    std::vector<std::uint32_t> table;  // an entry's place in its part plus one; 0 for none
+    for (std::size_t part = 0; part < parts; ++part) {
+        const std::span<const Entry> inPart(parted.data() + starts[part], parted.data() + starts[part + 1]);
+        const std::size_t size = std::bit_ceil(2 * inPart.size());
+        table.assign(size, 0);
+        for (std::uint32_t index = 0; index < inPart.size(); ++index) {
+            const Entry& entry = inPart[index];
+            const Child& child = children_[entry.place];
+            for (std::size_t slot = entry.hash & (size - 1);; slot = (slot + 1) & (size - 1)) {
+                if (table[slot] == 0) {
+                    table[slot] = index + 1;
+                    break;
+                }
+                const Entry& other = inPart[table[slot] - 1];
+                if (other.hash == entry.hash && children_[other.place].Is(child.name.view(), child.key)) return true;
             }
-            if (children_[places[slot] - 1].Is(child.name.view(), child.key)) return true;
         }
     }
     return false;
