@@ -49,6 +49,13 @@ TEST(DomRoad, AnAbsentElementIsEmptyWhereTheEventRoadKeepsTheValue) {
     }
 }
 
+// Children of as many other names as a large element has, so that a name that comes again comes after all of them.
+std::string ManyOtherChildren() {
+    std::string children;
+    for (int number = 0; number < 100; ++number) children += "<Other" + std::to_string(number) + "/>";
+    return children;
+}
+
 TEST(DomRoad, TakesTheFirstElementOfANameInAnyOrder) {
     const struct {
         std::string body;
@@ -61,6 +68,9 @@ TEST(DomRoad, TakesTheFirstElementOfANameInAnyOrder) {
         {"<TightHorizontal>true</TightHorizontal><BorderColor>3</BorderColor><BackColor>-7</BackColor>"
          "<HasDropShadow>TRUE</HasDropShadow>",
          VARIANT_TRUE, 3},
+        {"<BackColor>-7</BackColor>" + ManyOtherChildren() +
+             "<HasDropShadow>TRUE</HasDropShadow><BackColor>8</BackColor>",
+         VARIANT_FALSE, 0},
     };
     for (const auto& [body, tightHorizontal, borderColor] : kCases) {
         SCOPED_TRACE(body);
