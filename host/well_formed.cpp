@@ -10,19 +10,6 @@
 namespace quorvel::host {
 namespace {
 
-constexpr bool IsNameStart(char32_t c) {
-    constexpr std::pair<char32_t, char32_t> kRanges[] = {
-        {':', ':'},       {'A', 'Z'},       {'_', '_'},       {'a', 'z'},        {0xC0, 0xD6},     {0xD8, 0xF6},
-        {0xF8, 0x2FF},    {0x370, 0x37D},   {0x37F, 0x1FFF},  {0x200C, 0x200D},  {0x2070, 0x218F}, {0x2C00, 0x2FEF},
-        {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}, {0x10000, 0xEFFFF}};
-    return std::ranges::any_of(kRanges, [c](auto range) { return c >= range.first && c <= range.second; });
-}
-
-constexpr bool IsNameCharacter(char32_t c) {
-    return IsNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
-           (c >= 0x300 && c <= 0x36F) || c == 0x203F || c == 0x2040;
-}
-
 // Sets of ASCII characters, for skipping a run of them quickly.
 using ByteSet = std::array<bool, 256>;
 
