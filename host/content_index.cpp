@@ -91,24 +91,36 @@ ContentIndex::Entry& ContentIndex::Visit(IUnknown* object, Entry* holder, int de
     if (depth > kMaxNestingDepth) Fail(E_UNEXPECTED);
 
     const std::size_t start = record_.size();
-    bool isComplete = false;
-    if (const auto serializable = TryQuery<IVQXmlSerialize>(object)) {
-        Recorder recorder(*this, entry, depth);
-        Bstr progId;
-        Check(serializable->GetProgID(progId.put()));
-        recorder.Append(progId.get());
-        Check(serializable->WriteElementMap(&recorder, nullptr));
-
-        // The map passes over an entry that has no formula, but the DOM road writes it.
-        LONG count = recorder.children();
-        if (const auto formulas = TryQuery<IZOLConditionFormulas>(object)) Check(formulas->get_Count(&count));
-        isComplete = count == recorder.children();
-    }
+    const bool isComplete = AppendRecord(object, entry, depth);
     // What the record does not tell in full is equal to nothing else.
     const LONG unused = ++lastNumber_;
     entry.content.number = isComplete ? numbers_.try_emplace(record_.substr(start), unused).first->second : unused;
     record_.resize(start);
     return entry;
+}
+
+bool ContentIndex::AppendRecord(IUnknown* object, Entry& entry, int depth) {
+    const auto serializable = TryQuery<IVQXmlSerialize>(object);
+    if (!serializable) return false;
+    Recorder recorder(*this, entry, depth);
+    Bstr progId;
+    Check(serializable->GetProgID(progId.put()));
+    recorder.Append(progId.get());
+    Check(serializable->WriteElementMap(&recorder, nullptr));
+
+    // The map passes over an entry that has no formula, but the DOM road writes it.
+    LONG count = recorder.children();
+    if (const auto formulas = TryQuery<IZOLConditionFormulas>(object)) Check(formulas->get_Count(&count));
+    return count == recorder.children();
+}
+
+std::string ContentIndex::RecordOf(IUnknown* object) {
+    ContentIndex index;
+    ComPtr<IUnknown> identity = Query<IUnknown>(object);
+    Entry& entry = index.entries_[identity.get()];
+    entry.object = std::move(identity);
+    index.AppendRecord(object, entry, 1);
+    return std::move(index.record_);
 }
 
 }  // namespace quorvel::host

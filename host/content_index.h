@@ -21,6 +21,10 @@ public:
     // Ask about the root first, so that every object that is held twice is noticed.
     Content ContentOf(IUnknown* object);
 
+    // What a fresh index files the object under: its class and its element map's calls, each child as the number of
+    // its content.
+    static std::string RecordOf(IUnknown* object);
+
 private:
     class Recorder;
 
@@ -31,6 +35,7 @@ private:
     };
 
     Entry& Visit(IUnknown* object, Entry* holder, int depth);
+    bool AppendRecord(IUnknown* object, Entry& entry, int depth);  // false when the record does not tell all
 
     IdMap<IUnknown*, Entry> entries_;
     std::unordered_map<std::string, LONG> numbers_;
