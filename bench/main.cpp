@@ -11,6 +11,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <ranges>
 #include <vector>
 
 #include "bench/operations.h"
@@ -49,20 +50,42 @@ struct Case {
 };
 
 constexpr Case kMainCase{kObjects, false};
+constexpr Case kReferencesCase{kObjects, true};
 
 const Operation& OperationOf(std::string_view key) { return *std::ranges::find(kOperations, key, &Operation::key); }
 
-// Each road reads the pathological documents at two sizes, and is measured against its own load of the report.
+// Each road takes the pathological documents of its use at two sizes, and is measured against the report on the same
+// road: a load of it, or a save with content references.
 struct Road {
     std::string key;
+    Pathological::Use use;
     const Operation& report;
-    Reader read;
+    Case reportCase;
+    void (*time)(benchmark::State& state, std::string_view xml);
 };
 
+template <Reader read>
+void Loading(benchmark::State& state, std::string_view xml) {
+    Load(state, read, xml);
+}
+
+template <Writer write>
+void Saving(benchmark::State& state, std::string_view xml) {
+    Save(state, write, xml);
+}
+
+using enum Pathological::Use;
 const Road kRoads[] = {
-    {"events", OperationOf("events_load"), host::LoadWithEvents},
-    {"dom", OperationOf("dom_load"), host::LoadWithDom},
+    {"events", kRead, OperationOf("events_load"), kMainCase, Loading<host::LoadWithEvents>},
+    {"dom", kRead, OperationOf("dom_load"), kMainCase, Loading<host::LoadWithDom>},
+    {"writer", kSaved, OperationOf("writer_save"), kReferencesCase, Saving<host::SaveWithWriter>},
+    {"dom", kSaved, OperationOf("dom_save"), kReferencesCase, Saving<host::SaveWithDom>},
 };
+
+auto RoadsOf(const Pathological& document) {
+    return kRoads | std::views::filter([&document](const Road& road) { return road.use == document.use; });
+}
+
 constexpr std::size_t kSmallDocument = 1'000'000;
 constexpr std::size_t kLargeDocument = 10 * kSmallDocument;
 constexpr int kDocumentRepetitions = 3;
@@ -102,9 +125,8 @@ void Register(const Operation& operation, Case which) {
 }
 
 void Register(const Pathological& document, const Road& road, std::size_t bytes) {
-    Register(NameOf(document, road, bytes), kDocumentRepetitions, [&document, &road, bytes](benchmark::State& state) {
-        Load(state, road.read, DocumentOf(document, bytes));
-    });
+    Register(NameOf(document, road, bytes), kDocumentRepetitions,
+             [&document, &road, bytes](benchmark::State& state) { road.time(state, DocumentOf(document, bytes)); });
 }
 
 // Prints and keeps the median processor time of each benchmark.
@@ -138,8 +160,8 @@ void AddPathologicalFigures(const Medians& times, std::vector<Figure>& figures) 
     double worst = 0;
     double worstGrowth = 0;
     for (const Pathological& document : PathologicalDocuments()) {
-        for (const Road& road : kRoads) {
-            const double reportPerByte = times.Of(road.report, kMainCase) / SampleOf(kMainCase).xml.size();
+        for (const Road& road : RoadsOf(document)) {
+            const double reportPerByte = times.Of(road.report, road.reportCase) / SampleOf(road.reportCase).xml.size();
             const auto perByte = [&](std::size_t bytes) {
                 return times.Of(NameOf(document, road, bytes)) / DocumentOf(document, bytes).size() / reportPerByte;
             };
@@ -213,7 +235,7 @@ bool Run(const char* jsonPath) {
         }
     }
     for (const Pathological& document : PathologicalDocuments()) {
-        for (const Road& road : kRoads) {
+        for (const Road& road : RoadsOf(document)) {
             for (const std::size_t bytes : {kSmallDocument, kLargeDocument}) Register(document, road, bytes);
         }
     }

@@ -100,6 +100,13 @@ void Load(benchmark::State& state, Reader read, std::string_view xml) {
     Require(static_cast<bool>(loaded));
 }
 
+void Save(benchmark::State& state, Writer write, std::string_view xml) {
+    const ComPtr<IUnknown> object = host::LoadWithEvents(xml);
+    std::string saved;
+    for (auto _ : state) saved = write(object.get(), {.contentReferences = true});
+    Require(!saved.empty());
+}
+
 std::size_t HeapOfLoadedReport(const Sample& sample) {
     const std::size_t before = HeapInUse();
     const auto report = host::LoadWithEvents(sample.xml);

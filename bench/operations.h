@@ -33,6 +33,11 @@ void Equals(benchmark::State& state, const Sample& sample);
 using Reader = ComPtr<IUnknown> (*)(std::string_view xml);
 void Load(benchmark::State& state, Reader read, std::string_view xml);
 
+// Any document, loaded off the clock and saved with content references by either writing road; the result is checked
+// only for not being empty.
+using Writer = std::string (*)(IUnknown* object, const host::Options& options);
+void Save(benchmark::State& state, Writer write, std::string_view xml);
+
 // The bytes that the report holds once it is loaded, the allocator's overhead included.
 std::size_t HeapOfLoadedReport(const Sample& sample);
 

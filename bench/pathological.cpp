@@ -90,9 +90,12 @@ std::string Siblings(std::size_t bytes) {
     return xml + "</A>";
 }
 
+using enum Pathological::Use;
+
 constexpr Pathological kDocuments[] = {
-    {"prefixes", Prefixes},     {"attributes", Attributes}, {"long_names", LongNames}, {"nesting", Nesting},
-    {"references", References}, {"long_text", LongText},    {"siblings", Siblings},
+    {"prefixes", Prefixes, kRead}, {"attributes", Attributes, kRead}, {"long_names", LongNames, kRead},
+    {"nesting", Nesting, kRead},   {"references", References, kRead}, {"long_text", LongText, kRead},
+    {"siblings", Siblings, kRead},
 };
 
 }  // namespace
