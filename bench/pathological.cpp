@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "bench/colliding_names.h"
 #include "framework/nesting.h"
+#include "framework/utf8.h"
 #include "host/well_formed.h"
 
 namespace quorvel::bench {
@@ -90,12 +92,23 @@ std::string Siblings(std::size_t bytes) {
     return xml + "</A>";
 }
 
+bool IsNameUnit(char16_t unit) { return unit != ':' && host::IsNameCharacter(unit); }
+
+// Children that the object passes over, all of one length and first letter, whose names have one std::hash.
+std::string CollidingChildren(std::size_t bytes) {
+    CollidingNames names({u"s", 8, IsNameUnit}, "", "", [](TextView name) { return std::hash<TextView>()(name); });
+    std::string xml = RootStart("ReportDocument") + '>';
+    Fill(xml, bytes, [&](int) { xml += '<' + ToUtf8(names.Next()) + "/>"; });
+    return xml + "</A>";
+}
+
 using enum Pathological::Use;
 
 constexpr Pathological kDocuments[] = {
-    {"prefixes", Prefixes, kRead}, {"attributes", Attributes, kRead}, {"long_names", LongNames, kRead},
-    {"nesting", Nesting, kRead},   {"references", References, kRead}, {"long_text", LongText, kRead},
-    {"siblings", Siblings, kRead},
+    {"prefixes", Prefixes, kRead},     {"attributes", Attributes, kRead},
+    {"long_names", LongNames, kRead},  {"nesting", Nesting, kRead},
+    {"references", References, kRead}, {"long_text", LongText, kRead},
+    {"siblings", Siblings, kRead},     {"colliding_children", CollidingChildren, kRead},
 };
 
 }  // namespace
