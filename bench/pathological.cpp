@@ -5,7 +5,9 @@
 #include "bench/colliding_names.h"
 #include "framework/nesting.h"
 #include "framework/utf8.h"
+#include "host/content_index.h"
 #include "host/well_formed.h"
+#include "quorvel.h"
 
 namespace quorvel::bench {
 namespace {
@@ -102,13 +104,59 @@ std::string CollidingChildren(std::size_t bytes) {
     return xml + "</A>";
 }
 
+// What element text holds as it is: no markup, no blanks or line ends that a parser may change, nothing that XML
+// cannot hold.
+bool IsPlainTextUnit(char16_t unit) {
+    return unit > ' ' && (unit < 0x7F || unit > 0x9F) && unit != '<' && unit != '&' && unit != '>' &&
+           host::IsXmlCharacter(unit);
+}
+
+constexpr TextView kTable = u"Orders";
+
+// Names for database fields whose records in the content index have one std::hash. The bytes around a name are those
+// of a sample field's record, so that the record's layout stays the index's own.
+CollidingNames CollidingFieldNames() {
+    constexpr TextView kSampleName = u"Sample field";  // long enough for a whole block, wherever the name lies
+    const auto field = Create<IZOLDatabaseField, DatabaseField>();
+    Check(field->put_TableName(Bstr(kTable).get()));
+    const auto recordWith = [field](TextView name) {
+        Check(field->put_Name(Bstr(name).get()));
+        return host::ContentIndex::RecordOf(field.get());
+    };
+    const std::string sample = recordWith(kSampleName);
+    const std::string_view sampleBytes(reinterpret_cast<const char*>(kSampleName.data()), 2 * kSampleName.size());
+    const std::size_t nameAt = sample.find(sampleBytes);
+    if (nameAt == std::string::npos || sample.rfind(sampleBytes) != nameAt) {
+        throw std::logic_error("The sample name is not once in its record");
+    }
+    return CollidingNames({u"", kSampleName.size(), IsPlainTextUnit}, sample.substr(0, nameAt),
+                          sample.substr(nameAt + sampleBytes.size()),
+                          [recordWith](TextView name) { return std::hash<std::string>()(recordWith(name)); });
+}
+
+// A list of those fields, which a save with content references files by their records.
+std::string CollidingRecords(std::size_t bytes) {
+    CollidingNames names = CollidingFieldNames();
+    std::string xml = RootStart("Fields") + '>';
+    Fill(xml, bytes, [&](int) {
+        xml += "<Field xsi:type=\"VelloraReports.DatabaseField\"><Name>" + ToUtf8(names.Next()) + "</Name><TableName>" +
+               ToUtf8(kTable) + "</TableName></Field>";
+    });
+    return xml + "</A>";
+}
+
 using enum Pathological::Use;
 
 constexpr Pathological kDocuments[] = {
-    {"prefixes", Prefixes, kRead},     {"attributes", Attributes, kRead},
-    {"long_names", LongNames, kRead},  {"nesting", Nesting, kRead},
-    {"references", References, kRead}, {"long_text", LongText, kRead},
-    {"siblings", Siblings, kRead},     {"colliding_children", CollidingChildren, kRead},
+    {"prefixes", Prefixes, kRead},
+    {"attributes", Attributes, kRead},
+    {"long_names", LongNames, kRead},
+    {"nesting", Nesting, kRead},
+    {"references", References, kRead},
+    {"long_text", LongText, kRead},
+    {"siblings", Siblings, kRead},
+    {"colliding_children", CollidingChildren, kRead},
+    {"colliding_records", CollidingRecords, kSaved},
 };
 
 }  // namespace
