@@ -94,6 +94,22 @@ std::string Siblings(std::size_t bytes) {
     return xml + "</A>";
 }
 
+// Font colours whose ids are multiples of 961, which a table of ids has as its bucket count while it holds 466 to 961
+// of them when it grows from 31 buckets to twice as many and 31 more. Were close ids given close buckets, they would
+// all share one, and each of the references to the first that follow would walk past them all.
+std::string CollidingIds(std::size_t bytes) {
+    constexpr int kBuckets = 961;
+    const std::string object = "<ReportObject xsi:type=\"VelloraReports.FieldObject\"><FontColor ";
+    std::string xml = RootStart("ReportObjects") + '>';
+    for (int number = 1; number <= kBuckets; ++number) {
+        xml += object + "xsi:type=\"VelloraReports.FontColor\" id=\"" + std::to_string(number * kBuckets) +
+               "\"/></ReportObject>";
+    }
+    const std::string reference = object + "id=\"" + std::to_string(kBuckets) + "\"/></ReportObject>";
+    Fill(xml, bytes, [&](int) { xml += reference; });
+    return xml + "</A>";
+}
+
 bool IsNameUnit(char16_t unit) { return unit != ':' && host::IsNameCharacter(unit); }
 
 // Children that the object passes over, all of one length and first letter, whose names have one std::hash.
@@ -148,15 +164,11 @@ std::string CollidingRecords(std::size_t bytes) {
 using enum Pathological::Use;
 
 constexpr Pathological kDocuments[] = {
-    {"prefixes", Prefixes, kRead},
-    {"attributes", Attributes, kRead},
-    {"long_names", LongNames, kRead},
-    {"nesting", Nesting, kRead},
-    {"references", References, kRead},
-    {"long_text", LongText, kRead},
-    {"siblings", Siblings, kRead},
-    {"colliding_children", CollidingChildren, kRead},
-    {"colliding_records", CollidingRecords, kSaved},
+    {"prefixes", Prefixes, kRead},          {"attributes", Attributes, kRead},
+    {"long_names", LongNames, kRead},       {"nesting", Nesting, kRead},
+    {"references", References, kRead},      {"long_text", LongText, kRead},
+    {"siblings", Siblings, kRead},          {"colliding_children", CollidingChildren, kRead},
+    {"colliding_ids", CollidingIds, kRead}, {"colliding_records", CollidingRecords, kSaved},
 };
 
 }  // namespace
