@@ -1,5 +1,6 @@
 #include "bench/pathological.h"
 
+#include <stdexcept>
 #include <string_view>
 
 #include "bench/colliding_names.h"

@@ -5,6 +5,7 @@
 
 #include "framework/com_ptr.h"
 #include "framework/id_map.h"
+#include "framework/keyed_hash.h"
 #include "quorvel_persistence.h"
 
 namespace quorvel::host {
@@ -38,7 +39,7 @@ private:
     bool AppendRecord(IUnknown* object, Entry& entry, int depth);  // false when the record does not tell all
 
     IdMap<IUnknown*, Entry> entries_;
-    std::unordered_map<std::string, LONG> numbers_;
+    std::unordered_map<std::string, LONG, KeyedHash> numbers_;  // a document chooses the records
     LONG lastNumber_ = 0;
     std::string record_;  // a stack: the records of the objects being visited
 };

@@ -1,12 +1,12 @@
 // A map from an object's id or address, for the books that a save or a load keeps on every object that it meets.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <utility>
 #include <vector>
 
+#include "framework/keyed_hash.h"
 #include "framework/platform.h"
 
 namespace quorvel {
@@ -45,8 +45,13 @@ private:
         Entry* next;
     };
 
-    // Each run of a million ids starts at a bucket that a document cannot foresee, or it could put them all into one.
-    std::size_t Hash(LONG id) const { return static_cast<ULONG>(id) + ((static_cast<ULONG>(id) >> 20) * salt_ >> 33); }
+    // Ids in a run of 64 take neighbouring buckets. Each run starts at a bucket that a random multiplier chooses, so a
+    // document cannot foresee which of its ids share one.
+    std::size_t Hash(LONG id) const {
+        constexpr int kRunBits = 6;
+        const auto number = static_cast<ULONG>(id);
+        return number + ((number >> kRunBits) * multiplier_ >> 32);
+    }
     static std::size_t Hash(const void* address) { return reinterpret_cast<std::uintptr_t>(address) / 64; }
 
     std::size_t BucketOf(Key key) const { return Hash(key) % buckets_.size(); }
@@ -60,7 +65,7 @@ private:
 
     std::deque<Entry> entries_;
     std::vector<Entry*> buckets_;
-    std::uint64_t salt_ = std::chrono::steady_clock::now().time_since_epoch().count() * 0x9E3779B97F4A7C15;
+    std::uint64_t multiplier_ = ProcessHashKey().first | 1;
 };
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <span>
 
+#include "framework/keyed_hash.h"
 #include "framework/variant_util.h"
 #include "xml/object_reader.h"
 #include "xml/password_scrambler.h"
@@ -51,8 +52,9 @@ bool DomReader::Repeats(const Child& child) const {
                                [&](const Child& earlier) { return earlier.Is(child.name.view(), child.key); });
 }
 
-// By the hashes of the names. Many are first parted by their top bits, in one pass, and each part then goes through an
-// open table small enough to stay in the cache, so that no child costs more than a few steps.
+// By the keyed hashes of the names, which no document can make collide. Many are first parted by their top bits, in one
+// pass, and each part then goes through an open table small enough to stay in the cache, so that no child costs more
+// than a few steps.
 bool DomReader::AnyNameRepeats() const {
     struct Entry {
         std::uint32_t hash;
@@ -67,7 +69,7 @@ bool DomReader::AnyNameRepeats() const {
     std::vector<Entry> entries(children_.size());
     std::vector<std::size_t> starts(parts + 1);
     for (std::uint32_t place = 0; place < children_.size(); ++place) {
-        const std::uint64_t hash = std::hash<TextView>()(children_[place].name.view());
+        const std::uint64_t hash = KeyedHash()(children_[place].name.view());
         entries[place] = {static_cast<std::uint32_t>(hash ^ hash >> 32), place};
         ++starts[partOf(entries[place]) + 1];
     }
