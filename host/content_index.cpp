@@ -94,7 +94,7 @@ ContentIndex::Entry& ContentIndex::Visit(IUnknown* object, Entry* holder, int de
     const bool isComplete = AppendRecord(object, entry, depth);
     // What the record does not tell in full is equal to nothing else.
     const LONG unused = ++lastNumber_;
-    entry.content.number = isComplete ? numbers_.try_emplace(record_.substr(start), unused).first->second : unused;
+    entry.content.number = isComplete ? numbers_.NumberOf(std::string_view(record_).substr(start), unused) : unused;
     record_.resize(start);
     return entry;
 }

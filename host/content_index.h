@@ -1,11 +1,10 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
 #include "framework/com_ptr.h"
 #include "framework/id_map.h"
-#include "framework/keyed_hash.h"
+#include "host/record_numbers.h"
 #include "quorvel_persistence.h"
 
 namespace quorvel::host {
@@ -39,7 +38,7 @@ private:
     bool AppendRecord(IUnknown* object, Entry& entry, int depth);  // false when the record does not tell all
 
     IdMap<IUnknown*, Entry> entries_;
-    std::unordered_map<std::string, LONG, KeyedHash> numbers_;  // a document chooses the records
+    RecordNumbers numbers_;
     LONG lastNumber_ = 0;
     std::string record_;  // a stack: the records of the objects being visited
 };

@@ -4,9 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-
-#include "framework/text.h"
 
 namespace quorvel {
 
@@ -21,14 +18,7 @@ std::uint64_t SipHash(const HashKey& key, const void* bytes, std::size_t size);
 // Drawn at random once for the process, so that nobody outside it knows which texts collide.
 const HashKey& ProcessHashKey();
 
-// For the standard containers too. Not noexcept, so that theirs keep each key's hash rather than compute it anew.
-struct KeyedHash {
-    std::size_t operator()(std::string_view bytes) const {
-        return SipHash(ProcessHashKey(), bytes.data(), bytes.size());
-    }
-    std::size_t operator()(TextView text) const {
-        return SipHash(ProcessHashKey(), text.data(), text.size() * sizeof(OLECHAR));
-    }
-};
+// SipHash-2-4 under the process's key.
+inline std::uint64_t KeyedHash(const void* bytes, std::size_t size) { return SipHash(ProcessHashKey(), bytes, size); }
 
 }  // namespace quorvel

@@ -69,7 +69,8 @@ bool DomReader::AnyNameRepeats() const {
     std::vector<Entry> entries(children_.size());
     std::vector<std::size_t> starts(parts + 1);
     for (std::uint32_t place = 0; place < children_.size(); ++place) {
-        const std::uint64_t hash = KeyedHash()(children_[place].name.view());
+        const TextView name = children_[place].name.view();
+        const std::uint64_t hash = KeyedHash(name.data(), name.size() * sizeof(OLECHAR));
         entries[place] = {static_cast<std::uint32_t>(hash ^ hash >> 32), place};
         ++starts[partOf(entries[place]) + 1];
     }
