@@ -24,8 +24,8 @@ SEGMENT_COUNT = 15
 SEGMENT = struct.Struct("<iiii")  # offset (-1 when empty), length, and two constants
 TYPE_INFOS, NAMES, STRINGS = 0, 7, 8
 
-TYPE_INFO_SIZE = 0x64
-TYPE_KIND, BLOCK, COUNTS, NAME = 0x00, 0x04, 0x18, 0x34  # COUNTS: functions in the low half, variables in the high
+TYPE_INFO = struct.Struct("<ii16xHH24xi44x")  # kind, block of members, functions, variables, name
+BLOCK = 0x04
 TKIND_ENUM = 0
 
 RECORD_SIZE = struct.Struct("<H")  # the low half of a record's first field
@@ -34,18 +34,17 @@ HELP_STRING = 0x18
 
 
 class FormatError(Exception):
-    pass
+    """What is wrong with the type library, and where in the file."""
+
+    def __init__(self, offset, problem):
+        super().__init__(f"{problem}, at offset {offset:#x}")
 
 
-def take(data, offset, size, what):
-    """The `size` bytes at `offset`, which must all be there."""
-    if offset < 0 or offset + size > len(data):
-        raise FormatError(f"{what} at offset {offset:#x} runs past the end of its data: the file may be cut short")
+def take(data, offset, size, what, start=0):
+    """The `size` bytes at `offset` in `data`, which must all be there. `data` begins at `start` in the file."""
+    if offset < 0 or size < 0 or offset + size > len(data):
+        raise FormatError(start + offset, f"{what} of {size} bytes is out of bounds")
     return data[offset : offset + size]
-
-
-def read_int(data, offset):
-    return INT.unpack_from(take(data, offset, INT.size, "a field"))[0]
 
 
 class TypeLibrary:
@@ -53,35 +52,42 @@ class TypeLibrary:
 
     def __init__(self, data):
         if len(data) < HEADER_SIZE or MAGIC.unpack_from(data) != MSFT:
-            raise FormatError("not a type library in the MSFT format")
-        extra = 4 if read_int(data, HEADER_FLAGS) & HAS_HELP_LIBRARY else 0
-        self.directory = HEADER_SIZE + extra + 4 * read_int(data, HEADER_TYPE_COUNT)
-        self.start = bytearray(take(data, 0, self.directory + SEGMENT_COUNT * SEGMENT.size, "the header"))
+            raise FormatError(0, "not a type library in the MSFT format")
+        flags, type_count = (INT.unpack_from(data, field)[0] for field in (HEADER_FLAGS, HEADER_TYPE_COUNT))
+        self.directory = HEADER_SIZE + (4 if flags & HAS_HELP_LIBRARY else 0) + 4 * type_count
+        if type_count < 0 or self.directory + SEGMENT_COUNT * SEGMENT.size > len(data):
+            raise FormatError(HEADER_TYPE_COUNT, f"a type count of {type_count} in a file of {len(data)} bytes")
+        self.start = bytearray(data[: self.directory + SEGMENT_COUNT * SEGMENT.size])
         self.end = len(data)
         self.segments = [SEGMENT.unpack_from(self.start, self.entry(i).start) for i in range(SEGMENT_COUNT)]
-        self.pieces = {
-            offset: bytearray(take(data, offset, size, f"segment {index}"))
-            for index, (offset, size, *_) in enumerate(self.segments)
-            if size
-        }
+        self.pieces = {}
+        for index, (offset, size, *_) in enumerate(self.segments):
+            if size:
+                self.add_piece(data, offset, size, f"segment {index}")
 
-        type_infos = self.segment(TYPE_INFOS)
-        if len(type_infos) % TYPE_INFO_SIZE:
-            raise FormatError("the type info segment holds a part of a type info")
-        for position in range(0, len(type_infos), TYPE_INFO_SIZE):
-            block, counts = read_int(type_infos, position + BLOCK), read_int(type_infos, position + COUNTS)
-            member_count = (counts & 0xFFFF) + (counts >> 16)
-            if member_count:
-                size = 4 + read_int(data, block) + 12 * member_count
-                self.pieces[block] = bytearray(take(data, block, size, "a block of members"))
+        type_infos_start, type_infos = self.segment(TYPE_INFOS)
+        if len(type_infos) % TYPE_INFO.size:
+            raise FormatError(type_infos_start, "the type info segment holds a part of a type info")
+        for _, block, functions, variables, _ in TYPE_INFO.iter_unpack(type_infos):
+            if functions + variables:
+                records_size = INT.unpack_from(take(data, block, INT.size, "a block of members"))[0]
+                if records_size < 0:
+                    raise FormatError(block, f"member records of {records_size} bytes")
+                self.add_piece(data, block, 4 + records_size + 12 * (functions + variables), "a block of members")
 
         covered = len(self.start)
         for offset in sorted(self.pieces):
             if offset != covered:
-                raise FormatError(f"unexpected layout at offset {covered:#x}")
+                raise FormatError(covered, f"a piece ends, and the next starts at {offset:#x}")
             covered += len(self.pieces[offset])
         if covered != self.end:
-            raise FormatError("unexpected layout at the end")
+            raise FormatError(covered, f"the last piece ends, and the file at {self.end:#x}")
+        self.strings = self.read_strings() if self.segments[STRINGS][1] else {}
+
+    def add_piece(self, data, offset, size, what):
+        if offset in self.pieces:
+            raise FormatError(offset, f"{what} starts where another piece does")
+        self.pieces[offset] = bytearray(take(data, offset, size, what))
 
     def entry(self, index):
         """Where the directory describes a segment."""
@@ -89,52 +95,65 @@ class TypeLibrary:
         return slice(start, start + SEGMENT.size)
 
     def segment(self, index):
+        """The offset of the segment, and the segment."""
         offset, length, *_ = self.segments[index]
         if not length:
-            raise FormatError(f"segment {index} is empty")
-        return self.pieces[offset]
+            raise FormatError(self.entry(index).start, f"segment {index} is empty")
+        return offset, self.pieces[offset]
 
     def name(self, offset):
-        names = self.segment(NAMES)
-        length = take(names, offset, 12, "a name")[8]
-        return take(names, offset + 12, length, "a name").decode("ascii")
+        start, names = self.segment(NAMES)
+        length = take(names, offset, 12, "a name", start)[8]
+        return take(names, offset + 12, length, "a name", start).decode("latin-1")
 
     def enumerations(self):
-        """Yields the offset of each enumeration's block, with its name."""
-        type_infos = self.segment(TYPE_INFOS)
-        for position in range(0, len(type_infos), TYPE_INFO_SIZE):
-            if read_int(type_infos, position + TYPE_KIND) & 0xF == TKIND_ENUM:
-                yield read_int(type_infos, position + BLOCK), self.name(read_int(type_infos, position + NAME))
+        """Yields the offset of the block of each enumeration that has members, with its name."""
+        _, type_infos = self.segment(TYPE_INFOS)
+        for kind, block, functions, variables, name in TYPE_INFO.iter_unpack(type_infos):
+            if kind & 0xF == TKIND_ENUM and functions + variables:
+                yield block, self.name(name)
+
+    def read_strings(self):
+        """{text: its offset in the string segment} for the strings that are there."""
+        start, strings = self.segment(STRINGS)
+        found, position = {}, 0
+        while position < len(strings):
+            length = RECORD_SIZE.unpack_from(take(strings, position, RECORD_SIZE.size, "a string", start))[0]
+            found.setdefault(bytes(take(strings, position + 2, length, "a string", start)), position)
+            position += (length + 5) & ~3
+        if position != len(strings):
+            raise FormatError(start + len(strings), "the string segment ends in a string's padding")
+        return found
 
     def add_string(self, text):
         """Returns the offset of the text in the string segment, where it is added if it is not there yet."""
-        strings, position = self.segment(STRINGS), 0
         encoded = text.encode("ascii")
-        while position + RECORD_SIZE.size <= len(strings):
-            length = RECORD_SIZE.unpack_from(strings, position)[0]
-            if strings[position + 2 : position + 2 + length] == encoded:
-                return position
-            position += (length + 5) & ~3
-        if position != len(strings) or len(encoded) > 0xFFFF:
-            raise FormatError("unexpected string segment")
-        entry = RECORD_SIZE.pack(len(encoded)) + encoded
-        strings += entry + b"W" * (-len(entry) % 4)
-        return position
+        if len(encoded) > 0xFFFF:
+            raise IdlError(f"the help string {text[:20]}... is too long")
+        if encoded not in self.strings:
+            _, strings = self.segment(STRINGS)
+            entry = RECORD_SIZE.pack(len(encoded)) + encoded
+            self.strings[encoded] = len(strings)
+            strings += entry + b"W" * (-len(entry) % 4)
+        return self.strings[encoded]
 
     def add_member_help(self, block, helps):
         """Gives the members that `helps` names the help string that it gives; returns the names that it lacks."""
         # The size of the records, the records, then for each member its id, its name and where its record starts.
         data = self.pieces[block]
-        records_size = read_int(data, 0)
+        records_size = INT.unpack_from(data)[0]
         count = (len(data) - 4 - records_size) // 12
         ids, names, offsets = (
             struct.unpack_from(f"<{count}i", data, 4 + records_size + 4 * count * column) for column in range(3)
         )
         records, starts, missing, expected = bytearray(), [], dict(helps), 0
-        for name, offset in zip(names, offsets):
+        for index, (name, offset) in enumerate(zip(names, offsets)):
+            if offset != expected:
+                where = block + 4 + records_size + 4 * (2 * count + index)
+                raise FormatError(where, f"a member record at {offset:#x} where one at {expected:#x} is due")
             size = RECORD_SIZE.unpack_from(data, 4 + offset)[0]
-            if offset != expected or size < VALUE_END:
-                raise FormatError("unexpected member records")
+            if not VALUE_END <= size <= records_size - offset:
+                raise FormatError(block + 4 + offset, f"a member record of {size} bytes")
             record, expected = data[4 + offset : 4 + offset + size], expected + size
             text = missing.pop(self.name(name), None)
             if text is not None:
@@ -144,7 +163,7 @@ class TypeLibrary:
             starts.append(len(records))
             records += record
         if expected != records_size:
-            raise FormatError("unexpected member records")
+            raise FormatError(block + 4 + expected, "member records end early")
         self.pieces[block] = INT.pack(len(records)) + records + struct.pack(f"<{3 * count}i", *ids, *names, *starts)
         return missing
 
@@ -154,18 +173,16 @@ class TypeLibrary:
             moved[offset], position = position, position + len(self.pieces[offset])
         moved[self.end] = position
 
-        def place(offset):
-            if offset not in moved:
-                raise FormatError(f"an offset that starts nothing: {offset:#x}")
-            return moved[offset]
-
         # A type info without members points where its block would be.
-        type_infos = self.segment(TYPE_INFOS)
-        for block in range(BLOCK, len(type_infos), TYPE_INFO_SIZE):
-            type_infos[block : block + 4] = INT.pack(place(read_int(type_infos, block)))
+        start, type_infos = self.segment(TYPE_INFOS)
+        for block in range(BLOCK, len(type_infos), TYPE_INFO.size):
+            offset = INT.unpack_from(type_infos, block)[0]
+            if offset not in moved:
+                raise FormatError(start + block, f"a type info's members at {offset:#x}, where no piece starts")
+            type_infos[block : block + 4] = INT.pack(moved[offset])
         for index, (offset, length, *constants) in enumerate(self.segments):
             if length:
-                self.start[self.entry(index)] = SEGMENT.pack(place(offset), len(self.pieces[offset]), *constants)
+                self.start[self.entry(index)] = SEGMENT.pack(moved[offset], len(self.pieces[offset]), *constants)
         return bytes(self.start) + b"".join(self.pieces[offset] for offset in sorted(self.pieces))
 
 
@@ -183,14 +200,14 @@ def member_helps(idl):
 
 
 def with_member_helps(data, helps):
-    """The type library in `data` with the help strings that member_helps gave, which this takes from `helps`."""
-    library = TypeLibrary(data)
+    """The type library in `data` with the help strings that member_helps gave."""
+    library, unused = TypeLibrary(data), dict(helps)
     for block, name in library.enumerations():
-        missing = library.add_member_help(block, helps.pop(name)) if name in helps else None
+        missing = library.add_member_help(block, unused.pop(name)) if name in unused else None
         if missing:
-            raise IdlError(f"{name} has no member {', '.join(missing)}")
-    if helps:
-        raise IdlError(f"the type library has no enumeration {', '.join(helps)}")
+            raise FormatError(block, f"{name} has no member {', '.join(missing)}")
+    if unused:
+        raise FormatError(library.segments[TYPE_INFOS][0], f"no enumeration with members is named {', '.join(unused)}")
     return library.save()
 
 
