@@ -24,9 +24,15 @@ install_missing() {
     done
     [ -n "$missing" ] || return 0
 
-    echo "Installing:$missing"
     sudo=
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "$0: installing$missing needs root, or sudo, which this system lacks" >&2
+            exit 1
+        fi
+        sudo=sudo
+    fi
+    echo "Installing:$missing"
     case "$missing" in *:i386*) $sudo dpkg --add-architecture i386 ;; esac
     $sudo apt-get update -qq
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq \
