@@ -88,7 +88,8 @@ auto RoadsOf(const Pathological& document) {
 
 constexpr std::size_t kSmallDocument = 1'000'000;
 constexpr std::size_t kLargeDocument = 10 * kSmallDocument;
-constexpr int kDocumentRepetitions = 3;
+// Some documents load in a millisecond or two, which a busy moment can double; a median of five is seldom moved by it.
+constexpr int kDocumentRepetitions = 5;
 constexpr double kWorstCaseLimit = 10.0;  // in the report's time per byte on the same road
 
 const Sample& SampleOf(Case which) {
