@@ -65,7 +65,7 @@ private:
 
     std::deque<Entry> entries_;
     std::vector<Entry*> buckets_;
-    std::uint64_t multiplier_ = ProcessHashKey().first | 1;
+    std::uint64_t multiplier_ = RandomOddMultiplier();
 };
 
 }  // namespace quorvel

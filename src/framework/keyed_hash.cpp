@@ -1,5 +1,7 @@
 #include "framework/keyed_hash.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <random>
@@ -7,11 +9,11 @@
 namespace quorvel {
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "SipHash reads its words little-endian");
+static_assert(std::endian::native == std::endian::little, "words are read little-endian");
 
 class SipState {
 public:
-    explicit SipState(const HashKey& key)
+    explicit SipState(const SipKey& key)
         : v0_(key.first ^ 0x736f6d6570736575),
           v1_(key.second ^ 0x646f72616e646f6d),
           v2_(key.first ^ 0x6c7967656e657261),
@@ -48,9 +50,49 @@ private:
     std::uint64_t v0_, v1_, v2_, v3_;
 };
 
+constexpr std::size_t kRunBytes = 256;
+
+struct ProcessKey {
+    SipKey sip;
+    std::array<std::uint32_t, kRunBytes / 4> run;
+    std::uint64_t multiplier;
+};
+
+const ProcessKey& KeyOfProcess() {
+    static const ProcessKey key = [] {
+        std::random_device source;
+        const auto draw = [&] { return std::uint64_t{source()} << 32 | source(); };
+        ProcessKey drawn{{draw(), draw()}, {}, draw() | 1};
+        std::ranges::generate(drawn.run, [&] { return source(); });
+        return drawn;
+    }();
+    return key;
+}
+
+// The sum, modulo 2^64, of each pair of 32-bit words with its pair of key words added, the one times the other. What
+// is left over after the last whole pair counts as if zeros filled it up.
+std::uint64_t Fold(const unsigned char* run, std::size_t size, const std::uint32_t* key) {
+    std::uint64_t sum = 0;
+    const auto addPair = [&](const unsigned char* pair, std::size_t word) {
+        std::uint32_t low, high;
+        std::memcpy(&low, pair, 4);
+        std::memcpy(&high, pair + 4, 4);
+        sum += std::uint64_t{static_cast<std::uint32_t>(low + key[word])} *
+               static_cast<std::uint32_t>(high + key[word + 1]);
+    };
+    std::size_t offset = 0;
+    for (; offset + 8 <= size; offset += 8) addPair(run + offset, offset / 4);
+    if (offset < size) {
+        unsigned char last[8] = {};
+        std::memcpy(last, run + offset, size - offset);
+        addPair(last, offset / 4);
+    }
+    return sum;
+}
+
 }  // namespace
 
-std::uint64_t SipHash(const HashKey& key, const void* bytes, std::size_t size) {
+std::uint64_t SipHash(const SipKey& key, const void* bytes, std::size_t size) {
     const auto* const start = static_cast<const unsigned char*>(bytes);
     const std::size_t wholeWords = size / 8 * 8;
     SipState state(key);
@@ -68,13 +110,18 @@ std::uint64_t SipHash(const HashKey& key, const void* bytes, std::size_t size) {
     return state.Finish();
 }
 
-const HashKey& ProcessHashKey() {
-    static const HashKey key = [] {
-        std::random_device source;
-        const auto draw = [&] { return std::uint64_t{source()} << 32 | source(); };
-        return HashKey{draw(), draw()};
-    }();
-    return key;
+std::uint64_t KeyedHash(const void* bytes, std::size_t size) {
+    const ProcessKey& key = KeyOfProcess();
+    const auto* const start = static_cast<const unsigned char*>(bytes);
+    // The length first, so that inputs of one length give as many words, and those of two lengths differ at once.
+    SipState state(key.sip);
+    state.Absorb(size);
+    for (std::size_t offset = 0; offset < size; offset += kRunBytes) {
+        state.Absorb(Fold(start + offset, std::min(kRunBytes, size - offset), key.run.data()));
+    }
+    return state.Finish();
 }
+
+std::uint64_t RandomOddMultiplier() { return KeyOfProcess().multiplier; }
 
 }  // namespace quorvel

@@ -7,18 +7,20 @@
 
 namespace quorvel {
 
-struct HashKey {
+struct SipKey {
     std::uint64_t first;
     std::uint64_t second;
 };
 
 // SipHash-2-4 of the bytes.
-std::uint64_t SipHash(const HashKey& key, const void* bytes, std::size_t size);
+std::uint64_t SipHash(const SipKey& key, const void* bytes, std::size_t size);
 
-// Drawn at random once for the process, so that nobody outside it knows which texts collide.
-const HashKey& ProcessHashKey();
+// Under a key drawn at random once for the process, so that nobody outside it knows which inputs collide. Each run of
+// 256 bytes is folded to 64 bits by a keyed sum of products, which costs about what an unkeyed hash does and makes
+// two runs collide only as often as one guesses 32 bits; SipHash's rounds then mix the length and the folds.
+std::uint64_t KeyedHash(const void* bytes, std::size_t size);
 
-// SipHash-2-4 under the process's key.
-inline std::uint64_t KeyedHash(const void* bytes, std::size_t size) { return SipHash(ProcessHashKey(), bytes, size); }
+// Odd, and drawn at random once for the process, for hashing numbers by multiplication.
+std::uint64_t RandomOddMultiplier();
 
 }  // namespace quorvel
