@@ -12,7 +12,7 @@ struct SipKey {
     std::uint64_t second;
 };
 
-// SipHash-2-4 of the bytes.
+// SipHash-2-4 of the bytes. KeyedHash mixes with the same rounds; this checks them against the reference vectors.
 std::uint64_t SipHash(const SipKey& key, const void* bytes, std::size_t size);
 
 // Under a key drawn at random once for the process, so that nobody outside it knows which inputs collide. Each run of
